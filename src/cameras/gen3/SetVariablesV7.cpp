@@ -1,0 +1,8 @@
+#include "cameras/TableModules.h"
+
+namespace lumeno {
+
+// This model's rows are not filled in yet; its record keeps an empty parameter part.
+void SetVariablesV7(CameraDef&, std::string_view) {}
+
+}  // namespace lumeno
