@@ -1,0 +1,26 @@
+// INI files in the manner of the Windows profile-string functions: case-insensitive
+// sections and keys, "unknown" for a missing key, file/section/key created on first
+// write, an absent value (std::nullopt) removes the key. Paths are UTF-8.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lumeno {
+
+inline constexpr const char* kIniUnknown = "unknown";
+
+// The value, at most 1023 characters; "unknown" when file, section or key is missing.
+std::string ReadIniFile(const std::string& file, std::string_view section, std::string_view key);
+
+// Writes (or, for std::nullopt, removes) one key. Returns false when the file cannot be written.
+bool WriteIniFile(std::string_view section, std::string_view key, std::optional<std::string_view> value,
+                  const std::string& file);
+
+// Numbers as the settings file stores them: a blank before a non-negative number.
+std::string IniNumber(long long value);
+// Leading blanks skipped, the leading decimal number taken; anything else reads as 0.
+long long IniToNumber(std::string_view text);
+
+}  // namespace lumeno
