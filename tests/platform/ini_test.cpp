@@ -156,8 +156,11 @@ TEST(IniWrite, FailedWriteReportsAndChangesNothing) {
     TempFolder dir;
     EXPECT_FALSE(WriteIniFile("a", "k", "1", dir.Path("no/such/folder.ini")));
     EXPECT_FALSE(WriteIniFile("a", "k", "1", dir.Path()));  // a folder, not a file
+}
 
+TEST(IniWrite, UnreadableFileIsNotReplaced) {
     if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    TempFolder dir;
     const std::string path = dir.Path("locked.ini");
     WriteBytes(path, "[a]\nk=old\n");
     QFile::setPermissions(QString::fromStdString(path), QFileDevice::WriteOwner);  // unreadable
