@@ -37,14 +37,18 @@ T Next(std::deque<T>& answers, const FakeDialogs::Call& call) {
     return answer;
 }
 
-FakeDialogs::Call FileCall(FakeDialogs::Kind kind, const FileDialogRequest& r) {
-    FakeDialogs::Call call;
-    call.kind = kind;
+FakeDialogs::Call& Record(std::vector<FakeDialogs::Call>& calls, FakeDialogs::Kind kind) {
+    calls.emplace_back();
+    calls.back().kind = kind;
+    return calls.back();
+}
+
+void RecordFile(std::vector<FakeDialogs::Call>& calls, FakeDialogs::Kind kind, const FileDialogRequest& r) {
+    FakeDialogs::Call& call = Record(calls, kind);
     call.title = r.title;
     call.filter = r.filter;
     call.fileName = r.fileName;
     call.initialFolder = r.initialFolder;
-    return call;
 }
 
 }  // namespace
@@ -69,40 +73,32 @@ std::vector<QString> FakeDialogs::MessageTexts() const {
 }
 
 std::optional<QString> FakeDialogs::OpenFile(QWidget*, const FileDialogRequest& request) {
-    calls.push_back(FileCall(Kind::Open, request));
+    RecordFile(calls, Kind::Open, request);
     return Next(openAnswers, calls.back());
 }
 
 std::optional<QString> FakeDialogs::SaveFile(QWidget*, const FileDialogRequest& request) {
-    calls.push_back(FileCall(Kind::Save, request));
+    RecordFile(calls, Kind::Save, request);
     return Next(saveAnswers, calls.back());
 }
 
 std::optional<QString> FakeDialogs::BrowseFolder(QWidget*, const QString& prompt) {
-    Call call;
-    call.kind = Kind::Folder;
-    call.text = prompt;
-    calls.push_back(call);
+    Record(calls, Kind::Folder).text = prompt;
     return Next(folderAnswers, calls.back());
 }
 
 std::optional<QColor> FakeDialogs::ChooseColor(QWidget*, const QColor& initial) {
-    Call call;
-    call.kind = Kind::Color;
-    call.initialColor = initial;
-    calls.push_back(call);
+    Record(calls, Kind::Color).initialColor = initial;
     return Next(colorAnswers, calls.back());
 }
 
 MsgResult FakeDialogs::Message(QWidget*, const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) {
-    Call call;
-    call.kind = Kind::Message;
+    Call& call = Record(calls, Kind::Message);
     call.title = title;
     call.text = text;
     call.icon = icon;
     call.buttons = buttons;
-    calls.push_back(call);
-    return Next(messageAnswers, calls.back());
+    return Next(messageAnswers, call);
 }
 
 }  // namespace lumeno::test
