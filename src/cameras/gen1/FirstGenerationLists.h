@@ -199,6 +199,19 @@ inline constexpr Choice WhiteBalanceChoices[] = {
     {8, "Manuell", "Manual", Val(5)},
 };
 
+// EX-Z30 family: tungsten before the two fluorescent entries.
+inline constexpr Choice Z30WhiteBalanceChoices[] = {
+    {1, "Auto", "Auto", Val(0)},
+    {2, "Tageslicht", "Daylight", Val(3)},
+    {3, "Bewölkung", "Cloudy", Val(6)},
+    {4, "Schatten", "Shade", Val(4)},
+    {5, "Glühbirne", "Tungsten", Val(1)},
+    {6, "Tag+Leuchtst.", "Fluorescent 1", Val(2)},
+    {7, "Weiß Leuchtst.", "Fluorescent 2", Val(7)},
+    {8, "Blitz", "Flash", Val(8)},
+    {9, "Manuell", "Manual", Val(5)},
+};
+
 // --- Flash ----------------------------------------------------------------------
 
 inline constexpr Choice FlashModeChoices[] = {
