@@ -83,6 +83,33 @@ inline std::unique_ptr<CameraDef> ModelT2() {
     return d;
 }
 
+// Rows shaped like every real table's first rows: exposure mode at row 3 with its
+// dependants aperture (4) and shutter speed (5, "1/60" at position 15), EV shift at 6.
+inline std::unique_ptr<CameraDef> ModelWithExposure(bool german = true) {
+    auto d = std::make_unique<CameraDef>();
+    d->ShortName = "TX";
+    d->ModelName = "EX-TX";
+    d->HeaderLength = 64;
+    SetRow(*d, 0, "Fokus", 40, 1, {{1, "Auto", {3}}, {2, "Makro", {2}}});
+    SetRow(*d, 3, german ? "Belichtungsmodus" : "Exposure Mode", 41, 1,
+           {{1, "Programm", {2}}, {2, "Blende", {3}}, {3, "Zeit", {4}}, {4, "Manuell", {1}}});
+    SetRow(*d, 4, "Blende", 42, 1, {{1, "Auto", {16}}, {2, "2.6", {0}}, {3, "3.2", {1}}});
+    for (int j = 1; j <= 20; ++j) {
+        d->ChoiceLabel[5][j] = j == 1 ? "Auto" : j == 16 ? "1/60 Sek." : "t" + std::to_string(j);
+        d->ChoiceByte[5][j][1] = static_cast<uint8_t>(j);
+    }
+    d->ParamName[5] = "Verschlußzeit";
+    d->ParamOffset[5] = 43;
+    d->ParamBytes[5] = 1;
+    static const char* const ev[] = {"-2", "-1.7", "-1.3", "-1", "-0.7", "-0.3", "+-0.0",
+                                     "+0.3", "+0.7", "+1.0", "+1.3", "+1.7", "+2.0"};
+    for (int j = 1; j <= 13; ++j) d->ChoiceLabel[6][j] = ev[j - 1];
+    d->ParamName[6] = german ? "Belichtungskorrektur" : "EV Shift";
+    SetRow(*d, 7, "ISO", 46, 1, {{1, "Auto", {0}}, {2, "50", {1}}, {3, "100", {2}}});
+    SetRow(*d, 10, "", 50, 1, {{1, "Versteckt", {9}}});
+    return d;
+}
+
 inline RowPositions NoPositions() {
     RowPositions rows;
     rows.fill(-1);
