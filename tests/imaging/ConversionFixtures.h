@@ -92,6 +92,10 @@ protected:
         return names;
     }
 
+    void ExpectEveryTargetDecodes() const {
+        for (const std::string& name : TargetNames()) EXPECT_TRUE(DjpegStrictAccepts(Target(name)));
+    }
+
     ProgramState state;
 
 private:

@@ -35,10 +35,6 @@ protected:
         for (const auto& p : result.Pictures) out.push_back(p.Result);
         return out;
     }
-
-    void ExpectEveryTargetDecodes() {
-        for (const std::string& name : TargetNames()) EXPECT_TRUE(DjpegStrictAccepts(Target(name)));
-    }
 };
 
 TEST_F(ConversionRunTest, PicturesAreNumberedFromTheStartNumberInListOrder) {

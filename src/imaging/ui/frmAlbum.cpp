@@ -48,6 +48,19 @@ QLabel* MakeLabel(QWidget* parent, const char* name, Twips place, const char* te
     return label;
 }
 
+// Our fonts run wider than the design's: a short label grows to show its whole text,
+// about the same centre when centred, and stays inside its container.
+void FitWidth(QLabel* label) {
+    QRect place = label->geometry();
+    const int grow = label->fontMetrics().horizontalAdvance(label->text()) + 2 - place.width();
+    if (grow <= 0) return;
+    if (label->alignment() & Qt::AlignHCenter) place.translate(-grow / 2, 0);
+    place.setWidth(place.width() + grow);
+    if (const QWidget* container = label->parentWidget(); container && place.right() >= container->width())
+        place.moveRight(container->width() - 1);
+    label->setGeometry(place);
+}
+
 // The window's hourglass while a step works; the other windows keep their pointer.
 class WindowBusy {
 public:
@@ -93,7 +106,7 @@ void frmAlbum::BuildControls() {
 
     frmOptions = Make<QGroupBox>(this, "frmOptions", {75, 1950, 5685, 1095}, "Optionen");
     LblNaming = MakeLabel(frmOptions, "LblNaming", {195, 240, 1200, 240}, "Benamung", Qt::AlignHCenter);
-    lblFileName = MakeLabel(frmOptions, "lblFileName", {135, 555, 465, 300}, "PCIN", Qt::AlignRight);
+    lblFileName = MakeLabel(frmOptions, "lblFileName", {135, 555, 465, 300}, "PCIN");
     txtFileName = Make<QLineEdit>(frmOptions, "txtFileName", {555, 525, 510, 315}, "0000");
     txtFileName->setMaxLength(4);
     lblExtension = MakeLabel(frmOptions, "lblExtension", {1110, 555, 465, 300}, ".jpg");
@@ -107,6 +120,7 @@ void frmAlbum::BuildControls() {
     lbl0perc = MakeLabel(frmOptions, "lbl0perc", {3045, 765, 300, 285}, "0%");
     lbl50perc = MakeLabel(frmOptions, "lbl50perc", {4155, 765, 285, 285}, "50%");
     lbl100perc = MakeLabel(frmOptions, "lbl100perc", {5235, 765, 420, 285}, "100%");
+    for (QLabel* mark : {lbl0perc, lbl50perc, lbl100perc}) FitWidth(mark);
 
     FrmActions = Make<QGroupBox>(this, "FrmActions", {75, 3120, 5685, 990}, "Aktionen");
     LblCounter = MakeLabel(FrmActions, "LblCounter", {225, 240, 900, 285}, "0000/0000");
@@ -169,6 +183,7 @@ void frmAlbum::Connect() {
 
 void frmAlbum::Load() {
     LblVersion->setText(ToQString(VersionLabel()));
+    FitWidth(LblVersion);
     {
         // Filling the list is no choice of the user's.
         const QSignalBlocker block(cmbShrinkFactor);
