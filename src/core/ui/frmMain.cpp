@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 
 #include "core/ProgramState.h"
+#include "core/Settings.h"
 #include "core/StartupTexts.h"
 #include "core/ui/Artwork.h"
 #include "core/ui/Captions.h"
@@ -20,6 +21,7 @@
 #include "core/ui/WrapButton.h"
 #include "core/ui/frmLanguage.h"
 #include "platform/Dialogs.h"
+#include "platform/Shell.h"
 
 namespace lumeno {
 
@@ -297,7 +299,8 @@ void frmMain::mnuViewOptions_Click() {
 }
 
 void frmMain::mnuHelpBS_Click() {
-    // TODO
+    const std::string address = HelpPageAddress(ctx_.state);
+    if (!address.empty()) ShellOpen(this, address);
 }
 
 void frmMain::mnuUpdate_Click() {
@@ -305,7 +308,8 @@ void frmMain::mnuUpdate_Click() {
 }
 
 void frmMain::mnuHomepage_Click() {
-    // TODO
+    const std::string address = HomepageAddress(ctx_.state);
+    if (!address.empty()) ShellOpen(this, address);
 }
 
 void frmMain::mnuHistory_Click() {
