@@ -37,7 +37,7 @@ bool IsBestshotFileName(const std::string& path) {
 
 int OfferBestshotImport(const SceneContext& ctx, const std::string& path, GripRows& rows) {
     const std::string& lang = ctx.state.LanguageCode;
-    if (!HasSceneTexts(lang)) return 0;
+    if (!IsKnownLanguage(lang)) return 0;
     const std::string id = ReadBestshotModelId(path);
     if (!id.empty() && id == CurrentDef(ctx).ModelName) {
         if (Show(ctx, ImportSameModelQuestion(lang), MsgIcon::None, MsgButtons::YesNo) != MsgResult::Yes) return 0;
@@ -60,7 +60,7 @@ void ImportBestshotParameters(const SceneContext& ctx, const std::string& path, 
     const std::vector<uint8_t> file = ReadFileBytes(path, kImportReadLimit).value_or(std::vector<uint8_t>{});
     const ImportMatch match = MatchBestshotParameters(file, ctx.state.Def(code), CurrentDef(ctx));
     for (const ImportPick& pick : match.picks) rows.ChooseRow(pick.row, pick.position);
-    if (!match.notImported.empty() && HasSceneTexts(ctx.state.LanguageCode))
+    if (!match.notImported.empty() && IsKnownLanguage(ctx.state.LanguageCode))
         Show(ctx, NotImportedMessage(ctx.state.LanguageCode, match.notImported), MsgIcon::None);
 }
 
@@ -69,7 +69,7 @@ std::optional<std::string> SaveBestshot(const SceneContext& ctx, const GripRows&
     const CameraDef& def = CurrentDef(ctx);
     const BuildError built = BuildBestshotFile(ctx.state, ctx.state.CameraType, rows.Positions());
     if (built != BuildError::None) {
-        if (HasSceneTexts(lang)) Show(ctx, BuildErrorMessage(lang, built, def), MsgIcon::Exclamation);
+        if (IsKnownLanguage(lang)) Show(ctx, BuildErrorMessage(lang, built, def), MsgIcon::Exclamation);
         return std::nullopt;
     }
     FileDialogRequest request;
@@ -80,12 +80,12 @@ std::optional<std::string> SaveBestshot(const SceneContext& ctx, const GripRows&
     if (!chosen || chosen->isEmpty()) return std::nullopt;
     const std::string target = chosen->toStdString();
     if (IsWorkFile(ctx.state, target)) {
-        if (HasSceneTexts(lang)) Show(ctx, WorkFileTargetMessage(lang, target), MsgIcon::Exclamation);
+        if (IsKnownLanguage(lang)) Show(ctx, WorkFileTargetMessage(lang, target), MsgIcon::Exclamation);
         return std::nullopt;
     }
     const auto bytes = ReadFileBytes(ctx.state.ProgramPath(kWorkJpe));
     if (!bytes || !WriteFileBytes(target, *bytes)) {
-        if (HasSceneTexts(lang)) Show(ctx, SaveFailedMessage(lang, target), MsgIcon::Exclamation);
+        if (IsKnownLanguage(lang)) Show(ctx, SaveFailedMessage(lang, target), MsgIcon::Exclamation);
         return std::nullopt;
     }
     return FileNameOfPath(target);
@@ -102,7 +102,7 @@ void WritePresetCommand(const SceneContext& ctx, const GripRows& rows) {
     if (!chosen || chosen->isEmpty()) return;
     const std::string target = chosen->toStdString();
     const PresetWrite result = WritePresetFile(target, def, rows.Positions());
-    if (result == PresetWrite::Written || !HasSceneTexts(lang)) return;
+    if (result == PresetWrite::Written || !IsKnownLanguage(lang)) return;
     Show(ctx,
          result == PresetWrite::NotATextFile ? PresetNotTextMessage(lang, target)
                                              : PresetWriteFailedMessage(lang, target),
