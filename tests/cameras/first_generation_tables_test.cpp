@@ -12,14 +12,6 @@ namespace {
 
 using namespace table_test;
 
-// Rows a code shows, and the rows that carry a help text in German and in English.
-struct LayoutCase {
-    int code;
-    std::vector<int> shown;
-    std::vector<int> hintedDe;
-    std::vector<int> hintedUk = hintedDe;
-};
-
 const std::vector<int> kRows0To20 = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
                                      11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
 
@@ -50,28 +42,8 @@ const LayoutCase kLayouts[] = {
 };
 
 TEST(FirstGenerationTables, ShowTheirRowsAndHintsAndLeaveTheRestEmpty) {
-    for (const LayoutCase& c : kLayouts) {
-        for (const char* lang : {"de", "uk"}) {
-            SCOPED_TRACE(std::string(lang) + " code " + std::to_string(c.code));
-            const CameraDef def = Filled(c.code, {lang});
-            std::vector<int> shown, hinted;
-            for (int p = 0; p < kParamRows; ++p) {
-                if (!def.ParamName[p].empty()) shown.push_back(p);
-                if (!def.ParamHint[p].empty()) hinted.push_back(p);
-                EXPECT_EQ(def.LinkCount[p], 0) << "row " << p;
-            }
-            EXPECT_EQ(shown, c.shown);
-            EXPECT_EQ(hinted, std::string(lang) == "de" ? c.hintedDe : c.hintedUk);
-        }
-    }
+    for (const LayoutCase& c : kLayouts) ExpectLayout(c);
 }
-
-// Choice counts that catch a dropped or doubled entry.
-struct CountCase {
-    int code;
-    int p;
-    size_t count;
-};
 
 const CountCase kCounts[] = {
     // EX-P600
@@ -93,24 +65,8 @@ const CountCase kCounts[] = {
 };
 
 TEST(FirstGenerationTables, RowsOfferTheirNumberOfChoicesInBothLanguages) {
-    for (const char* lang : {"de", "uk"}) {
-        for (const CountCase& c : kCounts) {
-            const CameraDef def = Filled(c.code, {lang});
-            EXPECT_EQ(LabelledChoices(def, c.p).size(), c.count)
-                << lang << " code " << c.code << " row " << c.p;
-        }
-    }
+    for (const CountCase& c : kCounts) ExpectCount(c);
 }
-
-// One choice in one language: its label and the bytes it writes.
-struct ChoiceCase {
-    int code;
-    const char* lang;
-    int p;
-    int j;
-    const char* label;
-    std::vector<int> bytes;
-};
 
 const ChoiceCase kChoices[] = {
     // EX-P600
@@ -218,13 +174,7 @@ const ChoiceCase kChoices[] = {
 };
 
 TEST(FirstGenerationTables, ChoicesCarryTheirLabelsAndBytes) {
-    for (const ChoiceCase& c : kChoices) {
-        const CameraDef def = Filled(c.code, {c.lang});
-        SCOPED_TRACE(std::string(c.lang) + " code " + std::to_string(c.code) + " row " + std::to_string(c.p) +
-                     " j " + std::to_string(c.j));
-        EXPECT_EQ(def.ChoiceLabel[c.p][c.j], c.label);
-        EXPECT_EQ(Bytes(def, c.p, c.j), c.bytes);
-    }
+    for (const ChoiceCase& c : kChoices) ExpectChoice(c);
 }
 
 TEST(FirstGenerationTables, RowNamesKeepTheirSpelling) {
@@ -265,15 +215,7 @@ TEST(FirstGenerationTables, SharedHelpTextsAreExact) {
 const int kSymmetricCodes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16};
 
 TEST(FirstGenerationTables, RefillInTheOtherLanguageLeavesNoTraceOfTheFirst) {
-    for (int code : kSymmetricCodes) {
-        SCOPED_TRACE("code " + std::to_string(code));
-        const CameraDef de = Filled(code, {"de"});
-        const CameraDef uk = Filled(code, {"uk"});
-        EXPECT_EQ(TextEntries(de), TextEntries(uk));
-        EXPECT_TRUE(SameParameters(Filled(code, {"de", "uk"}), uk));
-        EXPECT_TRUE(SameParameters(Filled(code, {"uk", "de"}), de));
-        EXPECT_TRUE(SameParameters(Filled(code, {"de", "de"}), de));
-    }
+    for (int code : kSymmetricCodes) ExpectRefillReplacesEverything(code);
 }
 
 TEST(FirstGenerationTables, P505NdFilterHintIsWrittenInEnglishOnlyAndOutlivesAGermanRefill) {
@@ -322,21 +264,14 @@ TEST(FirstGenerationTables, QvWhiteBalanceLeavesItsGapsEmpty) {
 }
 
 TEST(FirstGenerationTables, FamilyMembersGetIdenticalRecordsAndOnlyTheirOwn) {
-    for (const std::vector<int>& family : {std::vector<int>{2, 3, 12, 13}, std::vector<int>{4, 5, 14},
-                                           std::vector<int>{8, 9}, std::vector<int>{7, 10, 11}}) {
-        auto defs = FreshDefs();
-        SetCameraVariables(*defs, "de", static_cast<int16_t>(family.front()));
-        for (size_t k = 1; k < family.size(); ++k)
-            EXPECT_TRUE(IsEmpty((*defs)[family[k]])) << "code " << family[k] << " filled by code " << family[0];
-        for (int code : family)
-            EXPECT_TRUE(SameParameters(Filled(code, {"de"}), (*defs)[family.front()])) << "code " << code;
-    }
+    for (const auto& family : {std::vector<int>{2, 3, 12, 13}, std::vector<int>{4, 5, 14}, std::vector<int>{8, 9},
+                               std::vector<int>{7, 10, 11}})
+        ExpectFamilySharesOneTable(family);
 }
 
 TEST(FirstGenerationTables, OtherLanguageCodesWriteNothing) {
-    for (int code : kSymmetricCodes)
-        for (const char* lang : {"unknown", "DE", "en", ""})
-            EXPECT_TRUE(IsEmpty(Filled(code, {lang}))) << lang << " code " << code;
+    for (int code : kSymmetricCodes) ExpectOtherLanguageCodesWriteNothing(code);
+    ExpectOtherLanguageCodesWriteNothing(22);
 }
 
 }  // namespace
