@@ -15,7 +15,7 @@
 #include "core/ui/Artwork.h"
 #include "core/ui/Captions.h"
 #include "core/ui/EnglishCaptions.h"
-#include "core/ui/TwipsStandIn.h"
+#include "platform/ui/PlaceTwips.h"
 #include "core/ui/UiText.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/WrapButton.h"
@@ -84,46 +84,46 @@ frmMain::frmMain(AppContext& ctx) : ctx_(ctx) {
 
 void frmMain::BuildControls() {
     auto* client = new QWidget(this);
-    client->setFixedSize(TwipsToPixels(5925), TwipsToPixels(6105));
+    client->setFixedSize(TwipsToPx(5925), TwipsToPx(6105));
     setCentralWidget(client);
 
     Image1 = Make<QLabel>(client, "Image1");
     Image1->setPixmap(ProgramLogo());
-    SetTwipsGeometry(Image1, 1095, 90, 3825, 780);
+    PlaceTwips(Image1, 1095, 90, 3825, 780);
 
     LblVersionMain = Make<QLabel>(client, "LblVersionMain");
     QFont bold = LblVersionMain->font();
     bold.setBold(true);
     LblVersionMain->setFont(bold);
     LblVersionMain->setAlignment(Qt::AlignCenter);
-    SetTwipsGeometry(LblVersionMain, 4500, 885, 1350, 300);
+    PlaceTwips(LblVersionMain, 4500, 885, 1350, 300);
 
     FrmSelectCam = Make<QGroupBox>(client, "FrmSelectCam", "Kamera Typauswahl");
-    SetTwipsGeometry(FrmSelectCam, 150, 1080, 5655, 1500);
+    PlaceTwips(FrmSelectCam, 150, 1080, 5655, 1500);
     LblCamSeries = Make<QLabel>(FrmSelectCam, "LblCamSeries", "Serie:");
-    SetTwipsGeometry(LblCamSeries, 165, 315, 1005, 255);
+    PlaceTwips(LblCamSeries, 165, 315, 1005, 255);
     ImgCmbCamSeries = MakeImageCombo(FrmSelectCam, "ImgCmbCamSeries");
-    SetTwipsGeometry(ImgCmbCamSeries, 810, 240, 4155, 330);
+    PlaceTwips(ImgCmbCamSeries, 810, 240, 4155, 330);
     LblCamType = Make<QLabel>(FrmSelectCam, "LblCamType", "Typ:");
     LblCamType->setEnabled(false);
-    SetTwipsGeometry(LblCamType, 195, 930, 1005, 255);
+    PlaceTwips(LblCamType, 195, 930, 1005, 255);
     ImgComboCamera = MakeImageCombo(FrmSelectCam, "ImgComboCamera");
-    SetTwipsGeometry(ImgComboCamera, 810, 840, 4155, 330);
+    PlaceTwips(ImgComboCamera, 810, 840, 4155, 330);
 
     frmModul = Make<QGroupBox>(client, "frmModul", "Modulauswahl");
-    SetTwipsGeometry(frmModul, 150, 2625, 5655, 1620);
+    PlaceTwips(frmModul, 150, 2625, 5655, 1620);
     Picture1 = Make<QWidget>(frmModul, "Picture1");
-    SetTwipsGeometry(Picture1, 135, 165, 5430, 1380);
+    PlaceTwips(Picture1, 135, 165, 5430, 1380);
     BtnGripModul = Make<WrapButton>(Picture1, "BtnGripModul", "Neuen BESTSHOT erstellen");
     BtnGripModul->setEnabled(false);
-    SetTwipsGeometry(BtnGripModul, 180, 120, 2295, 525);
+    PlaceTwips(BtnGripModul, 180, 120, 2295, 525);
     btnAlbum = Make<WrapButton>(Picture1, "btnAlbum", "PC --> Kamera");
-    SetTwipsGeometry(btnAlbum, 2850, 120, 2295, 525);
+    PlaceTwips(btnAlbum, 2850, 120, 2295, 525);
     BtnHarmonize = Make<WrapButton>(Picture1, "BtnHarmonize", ToQString("Daten von vorhandenem BESTSHOT übertragen"));
     BtnHarmonize->setEnabled(false);
-    SetTwipsGeometry(BtnHarmonize, 180, 765, 2295, 525);
+    PlaceTwips(BtnHarmonize, 180, 765, 2295, 525);
     BtnQuit = Make<WrapButton>(Picture1, "BtnQuit", "Beenden");
-    SetTwipsGeometry(BtnQuit, 2850, 765, 2295, 525);
+    PlaceTwips(BtnQuit, 2850, 765, 2295, 525);
 
     LblInfo = Make<QLabel>(client, "LblInfo",
                            ToQString("Mauszeiger auf einen Modulbutton bewegen für Erläuterungen zum Modul ..."));
@@ -135,7 +135,7 @@ void frmMain::BuildControls() {
     tip.setColor(QPalette::Window, tip.color(QPalette::ToolTipBase));
     tip.setColor(QPalette::WindowText, tip.color(QPalette::ToolTipText));
     LblInfo->setPalette(tip);
-    SetTwipsGeometry(LblInfo, 135, 4335, 5670, 1650);
+    PlaceTwips(LblInfo, 135, 4335, 5670, 1650);
 
     for (QWidget* w : {static_cast<QWidget*>(FrmSelectCam), static_cast<QWidget*>(BtnGripModul),
                        static_cast<QWidget*>(btnAlbum), static_cast<QWidget*>(BtnHarmonize),
