@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QPushButton>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -58,6 +60,19 @@ TEST(WindowRegistry, ClosingTheMainWindowUnloadsTheOthersNewestFirst) {
         EXPECT_FALSE(program.windows.IsLoaded<NotingWindow<1>>());
     }
     gUnloaded = nullptr;
+}
+
+TEST(WindowRegistry, QuitButtonAndExitMenuEndTheProgramTheSameWay) {
+    for (bool byMenu : {false, true}) {
+        TestProgram program;
+        frmMain& main = program.windows.Get<frmMain>();
+        program.windows.Get<NotingWindow<1>>();
+        main.show();
+        if (byMenu) main.mnuFileExit->trigger();
+        else main.BtnQuit->click();
+        EXPECT_FALSE(main.isVisible());
+        EXPECT_FALSE(program.windows.IsLoaded<NotingWindow<1>>());
+    }
 }
 
 }  // namespace
