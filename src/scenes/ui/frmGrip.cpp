@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -88,6 +89,10 @@ frmGrip::frmGrip(AppContext& ctx) : ctx_(ctx) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setModal(true);
+    // The design places its controls for the classic 8-point dialog font (11 pixels).
+    QFont dialogFont = font();
+    dialogFont.setPixelSize(11);
+    setFont(dialogFont);
     BuildControls();
     BuildMenus();
     Load();
@@ -282,6 +287,7 @@ void frmGrip::Render() {
         list->setCurrentIndex(row.position);
     }
     CmbPreset->setCurrentIndex(rows_->PresetPosition());
+    CmbPreset->lineEdit()->setCursorPosition(0);
     rendering_ = false;
 }
 
