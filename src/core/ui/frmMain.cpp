@@ -22,6 +22,7 @@
 #include "core/ui/frmLanguage.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
+#include "scenes/ui/frmGrip.h"
 
 namespace lumeno {
 
@@ -269,7 +270,11 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::BtnGripModul_Click() {
-    // Opens the scene editor frmGrip with GripInstructionText; wired when that window exists.
+    // Unloaded first, so every opening starts afresh for the current camera and language.
+    ctx_.windows.Unload<frmGrip>();
+    frmGrip& grip = ctx_.windows.Get<frmGrip>();
+    grip.LblHarmonizerInfo->setText(ToQString(GripInstructionText(ctx_.state.LanguageCode)).replace("\r\n", "\n"));
+    grip.exec();
 }
 
 void frmMain::btnAlbum_Click() {

@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -16,7 +17,7 @@
 #include "core/ui/Artwork.h"
 #include "core/ui/Captions.h"
 #include "core/ui/EnglishCaptions.h"
-#include "core/ui/TwipsStandIn.h"
+#include "platform/ui/PlaceTwips.h"
 #include "core/ui/UiText.h"
 #include "platform/Dialogs.h"
 #include "platform/FileHelpers.h"
@@ -88,6 +89,10 @@ frmGrip::frmGrip(AppContext& ctx) : ctx_(ctx) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setModal(true);
+    // The design places its controls for the classic 8-point dialog font (11 pixels).
+    QFont dialogFont = font();
+    dialogFont.setPixelSize(11);
+    setFont(dialogFont);
     BuildControls();
     BuildMenus();
     Load();
@@ -105,58 +110,58 @@ void frmGrip::BuildControls() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     auto* client = new QWidget(this);
-    client->setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    client->setFixedSize(TwipsToPx(kClientWidth), TwipsToPx(kClientHeight));
     layout->addWidget(client);
 
     Image1 = Make<QLabel>(client, "Image1");
-    SetTwipsGeometry(Image1, 690, 105, 2070, 450);
+    PlaceTwips(Image1, 690, 105, 2070, 450);
     Image1->setPixmap(QPixmap::fromImage(StretchPicture(ProgramLogo().toImage(), Image1->width(), Image1->height())));
 
     FrmPresets = Make<QGroupBox>(client, "FrmPresets", "Voreinstellungen");
-    SetTwipsGeometry(FrmPresets, 150, 600, 3075, 960);
+    PlaceTwips(FrmPresets, 150, 600, 3075, 960);
     CmbPreset = Make<QComboBox>(FrmPresets, "CmbPreset");
     CmbPreset->setEditable(true);
     CmbPreset->setInsertPolicy(QComboBox::NoInsert);
     CmbPreset->setCompleter(nullptr);
-    SetTwipsGeometry(CmbPreset, 165, 285, 2775, 315);
+    PlaceTwips(CmbPreset, 165, 285, 2775, 315);
 
     FrameBestshotPic = Make<QGroupBox>(client, "FrameBestshotPic", "Grafik für BESTSHOT");
-    SetTwipsGeometry(FrameBestshotPic, 150, 1665, 3075, 2655);
+    PlaceTwips(FrameBestshotPic, 150, 1665, 3075, 2655);
     ImgBestShotImage = Make<QLabel>(FrameBestshotPic, "ImgBestShotImage");
     ImgBestShotImage->setFrameShape(QFrame::Box);
     ImgBestShotImage->setToolTip(ToQString(kGripPictureTipDe));
     ImgBestShotImage->setCursor(Qt::PointingHandCursor);
     ImgBestShotImage->setAcceptDrops(true);
-    SetTwipsGeometry(ImgBestShotImage, 315, 270, 2460, 1860);
+    PlaceTwips(ImgBestShotImage, 315, 270, 2460, 1860);
     PicButtons = Make<QWidget>(FrameBestshotPic, "PicButtons");
-    SetTwipsGeometry(PicButtons, 90, 2145, 2835, 480);
+    PlaceTwips(PicButtons, 90, 2145, 2835, 480);
     BtnLoad = Make<QPushButton>(PicButtons, "BtnLoad", "Laden");
-    SetTwipsGeometry(BtnLoad, 210, 45, 1095, 345);
+    PlaceTwips(BtnLoad, 210, 45, 1095, 345);
     BtnEdit = Make<QPushButton>(PicButtons, "BtnEdit", "Bild editieren");
-    SetTwipsGeometry(BtnEdit, 1605, 45, 1095, 345);
+    PlaceTwips(BtnEdit, 1605, 45, 1095, 345);
 
     FrmButtons = Make<QGroupBox>(client, "FrmButtons", "Aktionen");
-    SetTwipsGeometry(FrmButtons, 150, 4500, 3075, 1320);
+    PlaceTwips(FrmButtons, 150, 4500, 3075, 1320);
     PicActions = Make<QWidget>(FrmButtons, "PicActions");
-    SetTwipsGeometry(PicActions, 30, 210, 3015, 1080);
+    PlaceTwips(PicActions, 30, 210, 3015, 1080);
     BtnSaveShot = Make<QPushButton>(PicActions, "BtnSaveShot", "BESTSHOT Datei speichern");
     BtnSaveShot->setEnabled(false);
-    SetTwipsGeometry(BtnSaveShot, 180, 45, 2610, 390);
+    PlaceTwips(BtnSaveShot, 180, 45, 2610, 390);
     BtnMenu = Make<QPushButton>(PicActions, "BtnMenu", ToQString("Hauptmenü"));
-    SetTwipsGeometry(BtnMenu, 180, 570, 1260, 390);
+    PlaceTwips(BtnMenu, 180, 570, 1260, 390);
     BtnDefault = Make<QPushButton>(PicActions, "BtnDefault", "Default");
-    SetTwipsGeometry(BtnDefault, 1530, 570, 1260, 390);
+    PlaceTwips(BtnDefault, 1530, 570, 1260, 390);
 
     frmModul = Make<QGroupBox>(client, "frmModul", "Grundlegende Parameter");
-    SetTwipsGeometry(frmModul, 3375, 105, 3750, 5715);
+    PlaceTwips(frmModul, 3375, 105, 3750, 5715);
     frmEnhancedParameters = Make<QGroupBox>(client, "frmEnhancedParameters", "Erweiterte Parameter");
-    SetTwipsGeometry(frmEnhancedParameters, 7260, 105, 3885, 5715);
+    PlaceTwips(frmEnhancedParameters, 7260, 105, 3885, 5715);
     LblFocus = Make<QLabel>(frmEnhancedParameters, "LblFocus", "- Scharfstellung -");
-    SetTwipsGeometry(LblFocus, 885, 300, 1860, 285);
+    PlaceTwips(LblFocus, 885, 300, 1860, 285);
     LblMetering = Make<QLabel>(frmEnhancedParameters, "LblMetering", "- Belichtung + Farbe -");
-    SetTwipsGeometry(LblMetering, 885, 1860, 1860, 285);
+    PlaceTwips(LblMetering, 885, 1860, 1860, 285);
     lblOtherParameters = Make<QLabel>(frmEnhancedParameters, "lblOtherParameters", "- Sonstige Parameter -");
-    SetTwipsGeometry(lblOtherParameters, 885, 4200, 1860, 285);
+    PlaceTwips(lblOtherParameters, 885, 4200, 1860, 285);
     for (QGroupBox* frame : {FrmPresets, FrameBestshotPic, FrmButtons, frmModul, frmEnhancedParameters})
         SetTextColour(frame, kDesktopColour);
     for (QLabel* heading : {LblFocus, LblMetering, lblOtherParameters}) {
@@ -166,9 +171,9 @@ void frmGrip::BuildControls() {
     BuildParameterRows();
 
     lblHelpbox = MakeHelpLabel(client, "lblHelpbox");
-    SetTwipsGeometry(lblHelpbox, 7260, 5940, 3885, 1620);
+    PlaceTwips(lblHelpbox, 7260, 5940, 3885, 1620);
     LblHarmonizerInfo = MakeHelpLabel(client, "LblHarmonizerInfo");
-    SetTwipsGeometry(LblHarmonizerInfo, 150, 5940, 6975, 1620);
+    PlaceTwips(LblHarmonizerInfo, 150, 5940, 6975, 1620);
 
     // Help follows the mouse over the frames and the row captions.
     for (QWidget* w : {static_cast<QWidget*>(FrmPresets), static_cast<QWidget*>(FrameBestshotPic),
@@ -189,10 +194,10 @@ void frmGrip::BuildParameterRows() {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setMouseTracking(true);
         label->installEventFilter(this);
-        SetTwipsGeometry(label, 240, kRowTop[p] + 45, basic ? 1470 : 1560, 300);
+        PlaceTwips(label, 240, kRowTop[p] + 45, basic ? 1470 : 1560, 300);
         auto* list = Make<QComboBox>(frame, ("CmbParameter" + index).c_str());
         list->setMaxVisibleItems(20);
-        SetTwipsGeometry(list, basic ? 1905 : 1800, kRowTop[p], basic ? 1680 : 1905, 315);
+        PlaceTwips(list, basic ? 1905 : 1800, kRowTop[p], basic ? 1680 : 1905, 315);
         LblFokus[p] = label;
         CmbParameter[p] = list;
     }
@@ -216,7 +221,7 @@ void frmGrip::BuildMenus() {
     mnuPreset->setObjectName("mnuPreset");
     mnuWritePreset = MakeAction(mnuPreset, "mnuWritePreset", "Write preset");
     // A fixed single border: the window keeps its design size.
-    setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight) + MenuBar->sizeHint().height());
+    setFixedSize(TwipsToPx(kClientWidth), TwipsToPx(kClientHeight) + MenuBar->sizeHint().height());
 }
 
 void frmGrip::Load() {
@@ -282,6 +287,7 @@ void frmGrip::Render() {
         list->setCurrentIndex(row.position);
     }
     CmbPreset->setCurrentIndex(rows_->PresetPosition());
+    CmbPreset->lineEdit()->setCursorPosition(0);
     rendering_ = false;
 }
 
