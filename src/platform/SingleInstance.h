@@ -1,4 +1,5 @@
-// One running copy per program folder: a lock file there, held for the whole run.
+// One running copy per program folder: a lock file there, held as long as the
+// SingleInstance object lives, so start-up keeps it for the whole run.
 #pragma once
 
 #include <QLockFile>

@@ -2,31 +2,22 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "core/SetHeader.h"
+#include "TableTestSupport.h"
+#include "scenes/RowValues.h"
 
 namespace lumeno {
 namespace {
 
-constexpr int16_t kZrCodes[] = {50, 51, 52, 53, 54, 56, 57, 58};
+using namespace table_test;
 
-std::unique_ptr<CameraDefTable> Filled(std::initializer_list<const char*> languages, int16_t code) {
-    auto defs = std::make_unique<CameraDefTable>();
-    for (const char* lang : languages) SetCameraVariables(*defs, lang, code);
-    return defs;
-}
+constexpr int kZrCodes[] = {50, 51, 52, 53, 54, 56, 57, 58};
 
-int Base(int16_t code) { return code == 58 ? 271 : 103; }
+int Base(int code) { return code == 58 ? 271 : 103; }
 
-int ChoiceCount(const CameraDef& d, int p) {
-    int n = 0;
-    for (int j = 1; j <= kMaxChoice; ++j) n += !d.ChoiceLabel[p][j].empty();
-    return n;
-}
+int ChoiceCount(const CameraDef& d, int p) { return static_cast<int>(LabelledChoices(d, p).size()); }
 
 // Every file byte a record addresses, with the entries that address it.
 std::map<int, std::vector<std::string>> AddressedBytes(const CameraDef& d) {
@@ -38,23 +29,10 @@ std::map<int, std::vector<std::string>> AddressedBytes(const CameraDef& d) {
     return bytes;
 }
 
-void ExpectSameParameterPart(const CameraDef& a, const CameraDef& b, const std::string& what) {
-    EXPECT_EQ(a.ParamName, b.ParamName) << what;
-    EXPECT_EQ(a.ParamOffset, b.ParamOffset) << what;
-    EXPECT_EQ(a.ParamBytes, b.ParamBytes) << what;
-    EXPECT_EQ(a.LinkCount, b.LinkCount) << what;
-    EXPECT_EQ(a.LinkOffset, b.LinkOffset) << what;
-    EXPECT_EQ(a.LinkValue, b.LinkValue) << what;
-    EXPECT_EQ(a.ParamHint, b.ParamHint) << what;
-    EXPECT_EQ(a.ChoiceLabel, b.ChoiceLabel) << what;
-    EXPECT_EQ(a.ChoiceByte, b.ChoiceByte) << what;
-}
-
 TEST(ZrTables, RowsSitAtTheModelsBaseAndTheFlashLinkStaysAt379) {
-    for (int16_t code : kZrCodes) {
+    for (int code : kZrCodes) {
         for (const char* lang : {"de", "uk"}) {
-            auto defs = Filled({lang}, code);
-            const CameraDef& d = (*defs)[code];
+            const CameraDef d = Filled(code, {lang});
             const int b = Base(code);
             SCOPED_TRACE(std::to_string(code) + " " + lang);
             EXPECT_EQ(d.ParamOffset[0], b);
@@ -78,9 +56,8 @@ TEST(ZrTables, RowsSitAtTheModelsBaseAndTheFlashLinkStaysAt379) {
 }
 
 TEST(ZrTables, OnlyTheZr800SharesAByteAndThatIsTheFlashLinkWithFocusLocation) {
-    for (int16_t code : kZrCodes) {
-        auto defs = Filled({"uk"}, code);
-        const CameraDef& d = (*defs)[code];
+    for (int code : kZrCodes) {
+        const CameraDef d = Filled(code, {"uk"});
         for (const auto& [offset, users] : AddressedBytes(d)) {
             EXPECT_GE(offset, Base(code));
             EXPECT_LE(offset, Base(code) + 384);
@@ -96,9 +73,22 @@ TEST(ZrTables, OnlyTheZr800SharesAByteAndThatIsTheFlashLinkWithFocusLocation) {
     }
 }
 
+// Rows are written in order 0 to 24, each with its linked bytes, so in the EX-ZR800 the
+// Focus Location byte overwrites the flash mode's linked byte at 379.
+TEST(ZrTables, Zr800FileKeepsFocusLocationAt379) {
+    const CameraDef d = Filled(58, {"uk"});
+    for (int flash = 1; flash <= 4; ++flash) {
+        std::vector<uint8_t> file(d.HeaderLength, 0xAA);
+        for (int p = 0; p < kParamRows; ++p) WriteRowValue(file, d, p, p == 9 ? flash : p == 14 ? 8 : 1);
+        EXPECT_EQ(file[283], d.ChoiceByte[9][flash][1]) << d.ChoiceLabel[9][flash];
+        EXPECT_EQ(file[379], 14) << "3 Right, whatever the flash choice";
+        EXPECT_EQ(file[547], 0xAA) << "no entry addresses 547";
+    }
+}
+
 TEST(ZrTables, ModelListsHaveTheirLengthsEndsAndTellingBytes) {
     struct Case {
-        int16_t code;
+        int code;
         int p;
         int count;
         int j;
@@ -139,8 +129,7 @@ TEST(ZrTables, ModelListsHaveTheirLengthsEndsAndTellingBytes) {
     };
     for (const Case& c : cases) {
         for (const char* lang : {"de", "uk"}) {
-            auto defs = Filled({lang}, c.code);
-            const CameraDef& d = (*defs)[c.code];
+            const CameraDef d = Filled(c.code, {lang});
             SCOPED_TRACE(std::to_string(c.code) + " row " + std::to_string(c.p) + " j " + std::to_string(c.j) + " " +
                          lang);
             EXPECT_EQ(ChoiceCount(d, c.p), c.count);
@@ -192,11 +181,10 @@ TEST(ZrTables, SharedListsKeepTheirTellingEntries) {
     const std::map<int, int> counts = {{2, 3},  {3, 4},  {4, 4},  {5, 52}, {6, 13}, {8, 8},  {9, 4},
                                        {10, 5}, {11, 5}, {12, 5}, {13, 5}, {14, 8}, {15, 2}, {17, 7},
                                        {18, 9}, {19, 8}, {20, 3}, {22, 2}, {23, 4}, {24, 2}};
-    for (int16_t code : {int16_t(50), int16_t(58)}) {
+    for (int code : {50, 58}) {
         for (const char* lang : {"de", "uk"}) {
             const bool de = std::string(lang) == "de";
-            auto defs = Filled({lang}, code);
-            const CameraDef& d = (*defs)[code];
+            const CameraDef d = Filled(code, {lang});
             for (const auto& [p, n] : counts) EXPECT_EQ(ChoiceCount(d, p), n) << code << lang << " row " << p;
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::to_string(code) + " row " + std::to_string(c.p) + " j " + std::to_string(c.j) + " " +
@@ -217,8 +205,7 @@ TEST(ZrTables, SharedListsKeepTheirTellingEntries) {
 }
 
 TEST(ZrTables, DynamicRangeHasOneListPerLanguage) {
-    auto de = Filled({"de"}, 53);
-    const CameraDef& g = (*de)[53];
+    const CameraDef g = Filled(53, {"de"});
     EXPECT_EQ(ChoiceCount(g, 21), 2);
     EXPECT_EQ(g.ChoiceLabel[21][1], "Ein");
     EXPECT_EQ(g.ChoiceByte[21][1][1], 5);
@@ -226,8 +213,7 @@ TEST(ZrTables, DynamicRangeHasOneListPerLanguage) {
     EXPECT_EQ(g.ChoiceByte[21][2][1], 0);
     EXPECT_EQ(g.ParamHint[21], "") << "no German hint";
 
-    auto uk = Filled({"uk"}, 53);
-    const CameraDef& e = (*uk)[53];
+    const CameraDef e = Filled(53, {"uk"});
     EXPECT_EQ(ChoiceCount(e, 21), 3);
     EXPECT_EQ(e.ChoiceLabel[21][1], "Default");
     EXPECT_EQ(e.ChoiceByte[21][1][1], 0);
@@ -267,11 +253,10 @@ TEST(ZrTables, HelpTextsAreExactAndOnlyOnTheirRows) {
           "Kamera.\r\n\r\n",
           "Turns autofocus light on or off.\r\nFind more information on this in the manual of the camera.\r\n\r\n"}},
     };
-    for (int16_t code : kZrCodes) {
+    for (int code : kZrCodes) {
         for (const char* lang : {"de", "uk"}) {
             const bool de = std::string(lang) == "de";
-            auto defs = Filled({lang}, code);
-            const CameraDef& d = (*defs)[code];
+            const CameraDef d = Filled(code, {lang});
             for (int p = 0; p < kParamRows; ++p) {
                 const auto it = hints.find(p);
                 const std::string expected = it == hints.end() ? "" : de ? it->second.first : it->second.second;
@@ -282,54 +267,37 @@ TEST(ZrTables, HelpTextsAreExactAndOnlyOnTheirRows) {
 }
 
 TEST(ZrTables, EnglishAfterGermanLeavesNoGermanText) {
-    for (int16_t code : kZrCodes) {
-        auto refilled = Filled({"de", "uk"}, code);
-        auto english = Filled({"uk"}, code);
-        ExpectSameParameterPart((*refilled)[code], (*english)[code], std::to_string(code));
+    for (int code : kZrCodes) {
+        EXPECT_TRUE(SameParameters(Filled(code, {"de", "uk"}), Filled(code, {"uk"}))) << code;
+        EXPECT_TRUE(SameParameters(Filled(code, {"uk", "uk"}), Filled(code, {"uk"}))) << code;
     }
 }
 
 TEST(ZrTables, GermanAfterEnglishKeepsWhatOnlyEnglishWrites) {
-    auto defs = Filled({"uk", "de"}, 58);
-    const CameraDef& d = (*defs)[58];
+    const CameraDef d = Filled(58, {"uk", "de"});
     EXPECT_EQ(d.ParamName[21], "Dynamikbereich");
-    EXPECT_EQ(d.ChoiceLabel[21][1], "Ein");
+    EXPECT_EQ(Labels(d, 21), (std::vector<std::string>{"Ein", "Aus", "Expand +2"}));
     EXPECT_EQ(d.ChoiceByte[21][1][1], 5);
-    EXPECT_EQ(d.ChoiceLabel[21][2], "Aus");
     EXPECT_EQ(d.ChoiceByte[21][2][1], 0);
-    EXPECT_EQ(d.ChoiceLabel[21][3], "Expand +2");
     EXPECT_EQ(d.ChoiceByte[21][3][1], 2);
     EXPECT_EQ(d.ParamHint[21].rfind("Increases the dynamic range", 0), 0u);
     EXPECT_EQ(d.ParamHint[24].rfind("Schaltet das Autofokus", 0), 0u);
 }
 
 TEST(ZrTables, OtherLanguageCodesWriteNothing) {
-    const auto empty = std::make_unique<CameraDef>();
-    for (int16_t code : kZrCodes) {
-        for (const char* lang : {"unknown", "DE", "en", ""}) {
-            auto defs = Filled({lang}, code);
-            ExpectSameParameterPart((*defs)[code], *empty, std::to_string(code) + " " + lang);
-        }
-    }
-    // Nor does it disturb an earlier fill.
-    auto defs = Filled({"de", "unknown"}, 50);
-    auto german = Filled({"de"}, 50);
-    ExpectSameParameterPart((*defs)[50], (*german)[50], "de then unknown");
+    for (int code : kZrCodes) ExpectOtherLanguageCodesWriteNothing(code);
+    // Nor do they disturb an earlier fill, the AF assist light hint included.
+    EXPECT_TRUE(SameParameters(Filled(50, {"de", "unknown"}), Filled(50, {"de"})));
 }
 
 TEST(ZrTables, TheZr200FamilySharesOneTableButEachFillTouchesOneRecord) {
-    auto defs = Filled({"uk"}, 54);
-    for (int16_t other : {53, 56, 57}) EXPECT_TRUE((*defs)[other].ParamName[0].empty()) << other;
-    for (int16_t code : {53, 56, 57}) SetCameraVariables(*defs, "uk", code);
-    for (int16_t code : {53, 56, 57}) ExpectSameParameterPart((*defs)[code], (*defs)[54], std::to_string(code));
+    ExpectFamilySharesOneTable({53, 54, 56, 57});
 }
 
 TEST(ZrTables, TheZr800IsTheZr200FamilyMovedBy168) {
     for (const char* lang : {"de", "uk"}) {
-        auto defs = Filled({lang}, 53);
-        SetCameraVariables(*defs, lang, 58);
-        const CameraDef& zr200 = (*defs)[53];
-        const CameraDef& zr800 = (*defs)[58];
+        const CameraDef zr200 = Filled(53, {lang});
+        const CameraDef zr800 = Filled(58, {lang});
         for (int p = 0; p < kParamRows; ++p) EXPECT_EQ(zr800.ParamOffset[p], zr200.ParamOffset[p] + 168) << p;
         EXPECT_EQ(zr800.ChoiceLabel, zr200.ChoiceLabel);
         EXPECT_EQ(zr800.ChoiceByte, zr200.ChoiceByte);

@@ -1,0 +1,58 @@
+#include <cctype>
+#include <cstdio>
+#include <memory>
+
+#include "PpmRaster.h"
+
+namespace lumeno::bench {
+
+namespace {
+
+// The next header number, skipping blanks and comments.
+bool HeaderNumber(std::FILE* f, long& value) {
+    int c = std::fgetc(f);
+    for (;;) {
+        while (c != EOF && std::isspace(c)) c = std::fgetc(f);
+        if (c != '#') break;
+        while (c != EOF && c != '\n') c = std::fgetc(f);
+    }
+    if (c == EOF || !std::isdigit(c)) return false;
+    value = 0;
+    while (c != EOF && std::isdigit(c)) {
+        if (value > 100000000) return false;
+        value = value * 10 + (c - '0');
+        c = std::fgetc(f);
+    }
+    return c != EOF && std::isspace(c);  // exactly one blank before the pixels
+}
+
+}  // namespace
+
+bool ReadPpm(const std::string& path, cImage& image, std::string& error) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) {
+        error = "cannot open " + path;
+        return false;
+    }
+    long width = 0, height = 0, maxval = 0;
+    if (std::fgetc(file.get()) != 'P' || std::fgetc(file.get()) != '6' || !HeaderNumber(file.get(), width) ||
+        !HeaderNumber(file.get(), height) || !HeaderNumber(file.get(), maxval) || maxval != 255) {
+        error = path + " is no binary PPM with maxval 255";
+        return false;
+    }
+    if (!image.Create(int32_t(width), int32_t(height), 24)) {
+        error = "cannot hold a raster of " + std::to_string(width) + "x" + std::to_string(height);
+        return false;
+    }
+    for (int32_t y = 0; y < image.Height(); ++y) {
+        uint8_t* row = image.ScanLine(y);
+        if (std::fread(row, 3, size_t(width), file.get()) != size_t(width)) {
+            error = path + " ends early";
+            return false;
+        }
+        for (long x = 0; x < width; ++x) std::swap(row[3 * x], row[3 * x + 2]);  // RGB to BGR
+    }
+    return true;
+}
+
+}  // namespace lumeno::bench

@@ -1,0 +1,40 @@
+#include "imaging/JpegBlocks.h"
+
+#include <bit>
+
+#include "imaging/JpegHuffman.h"
+
+namespace lumeno::jpeg {
+
+uint8_t* AppendACSymbols(const int16_t* zz, uint8_t* out, SymbolCounts& counts) {
+    uint64_t nonzero = 0;
+    for (int k = 1; k < 64; ++k) nonzero |= uint64_t(zz[k] != 0) << k;
+    int last = 0;
+    while (nonzero) {
+        const int k = std::countr_zero(nonzero);
+        nonzero &= nonzero - 1;
+        int run = k - last - 1;
+        for (; run > 15; run -= 16) {
+            *out++ = kZrl;
+            ++counts[kZrl];
+        }
+        const int v = zz[k];
+        const int size = Category(v);
+        const unsigned bits = AppendedBits(v, size);
+        const uint8_t symbol = uint8_t(run << 4 | size);
+        *out++ = symbol;
+        ++counts[symbol];
+        *out++ = uint8_t(bits);
+        if (size > 8) *out++ = uint8_t(bits >> 8);
+        last = k;
+    }
+    if (last < 63) {
+        *out++ = kEob;
+        ++counts[kEob];
+    } else {
+        *out++ = kBlockEnd;
+    }
+    return out;
+}
+
+}  // namespace lumeno::jpeg

@@ -1,0 +1,154 @@
+#include "imaging/JpegTransform.h"
+
+#include <cstring>
+
+// The vector types below never cross a call that is not inlined.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+namespace lumeno::jpeg {
+
+namespace {
+
+#define LUMENO_INLINE inline __attribute__((always_inline))
+
+typedef float v8f __attribute__((vector_size(32)));
+typedef double v8d __attribute__((vector_size(64)));
+typedef int32_t v8i __attribute__((vector_size(32)));
+typedef uint8_t v8u8 __attribute__((vector_size(8)));
+typedef uint8_t v32u8 __attribute__((vector_size(32)));
+
+LUMENO_INLINE double Wide(float x) { return x; }
+LUMENO_INLINE float Narrow(double x) { return float(x); }
+LUMENO_INLINE v8d Wide(v8f x) { return __builtin_convertvector(x, v8d); }
+LUMENO_INLINE v8f Narrow(v8d x) { return __builtin_convertvector(x, v8f); }
+
+// One 8-point pass over d0..d7, for one line (float) or eight lines side by side (v8f).
+// A sum or difference of two single-precision values rounded once to single precision
+// equals the same computed in double and then stored, so only the products need doubles.
+template <typename F>
+LUMENO_INLINE void DctPass(F& d0, F& d1, F& d2, F& d3, F& d4, F& d5, F& d6, F& d7) {
+    const F t0 = d0 + d7, t7 = d0 - d7, t1 = d1 + d6, t6 = d1 - d6;
+    const F t2 = d2 + d5, t5 = d2 - d5, t3 = d3 + d4, t4 = d3 - d4;
+    const F u10 = t4 + t5;
+    const F t13 = t0 - t3;
+    const F t10 = t0 + t3;
+    const F t11 = t1 + t2;
+    const F z1 = Narrow((Wide(t1) - Wide(t2) + Wide(t13)) * 0.707106781186548);
+    const F u12 = t6 + t7;
+    const F z3 = Narrow((Wide(t5) + Wide(t6)) * 0.707106781186548);
+    const F w = Narrow((Wide(u12) - Wide(u10)) * 0.382683432365091);
+    const F z2 = Narrow(Wide(u10) * 0.541196100146196 - Wide(w));
+    const F z4 = Narrow(Wide(u12) * 1.30656296487638 - Wide(w));
+    const F z11 = t7 + z3;
+    const F z13 = t7 - z3;
+    d0 = t10 + t11;
+    d4 = t10 - t11;
+    d1 = z11 + z4;
+    d7 = z11 - z4;
+    d2 = t13 + z1;
+    d6 = t13 - z1;
+    d5 = z13 + z2;
+    d3 = z13 - z2;
+}
+
+// The samples of 8 pixels (blue, green, red bytes).
+LUMENO_INLINE v8f ColourSamples(const uint8_t* p, const ColourWeights& w) {
+    v32u8 raw;
+    std::memcpy(&raw, p, sizeof raw);
+    const v8d b = __builtin_convertvector(__builtin_shufflevector(raw, raw, 0, 3, 6, 9, 12, 15, 18, 21), v8d);
+    const v8d g = __builtin_convertvector(__builtin_shufflevector(raw, raw, 1, 4, 7, 10, 13, 16, 19, 22), v8d);
+    const v8d r = __builtin_convertvector(__builtin_shufflevector(raw, raw, 2, 5, 8, 11, 14, 17, 20, 23), v8d);
+    return Narrow(r * double(w.Red) + g * double(w.Green) + b * double(w.Blue) + double(w.Offset));
+}
+
+LUMENO_INLINE void Transpose(v8f& r0, v8f& r1, v8f& r2, v8f& r3, v8f& r4, v8f& r5, v8f& r6, v8f& r7) {
+    const v8f a0 = __builtin_shufflevector(r0, r1, 0, 8, 1, 9, 4, 12, 5, 13);
+    const v8f a1 = __builtin_shufflevector(r0, r1, 2, 10, 3, 11, 6, 14, 7, 15);
+    const v8f a2 = __builtin_shufflevector(r2, r3, 0, 8, 1, 9, 4, 12, 5, 13);
+    const v8f a3 = __builtin_shufflevector(r2, r3, 2, 10, 3, 11, 6, 14, 7, 15);
+    const v8f a4 = __builtin_shufflevector(r4, r5, 0, 8, 1, 9, 4, 12, 5, 13);
+    const v8f a5 = __builtin_shufflevector(r4, r5, 2, 10, 3, 11, 6, 14, 7, 15);
+    const v8f a6 = __builtin_shufflevector(r6, r7, 0, 8, 1, 9, 4, 12, 5, 13);
+    const v8f a7 = __builtin_shufflevector(r6, r7, 2, 10, 3, 11, 6, 14, 7, 15);
+    const v8f b0 = __builtin_shufflevector(a0, a2, 0, 1, 8, 9, 4, 5, 12, 13);
+    const v8f b1 = __builtin_shufflevector(a0, a2, 2, 3, 10, 11, 6, 7, 14, 15);
+    const v8f b2 = __builtin_shufflevector(a1, a3, 0, 1, 8, 9, 4, 5, 12, 13);
+    const v8f b3 = __builtin_shufflevector(a1, a3, 2, 3, 10, 11, 6, 7, 14, 15);
+    const v8f b4 = __builtin_shufflevector(a4, a6, 0, 1, 8, 9, 4, 5, 12, 13);
+    const v8f b5 = __builtin_shufflevector(a4, a6, 2, 3, 10, 11, 6, 7, 14, 15);
+    const v8f b6 = __builtin_shufflevector(a5, a7, 0, 1, 8, 9, 4, 5, 12, 13);
+    const v8f b7 = __builtin_shufflevector(a5, a7, 2, 3, 10, 11, 6, 7, 14, 15);
+    r0 = __builtin_shufflevector(b0, b4, 0, 1, 2, 3, 8, 9, 10, 11);
+    r4 = __builtin_shufflevector(b0, b4, 4, 5, 6, 7, 12, 13, 14, 15);
+    r1 = __builtin_shufflevector(b1, b5, 0, 1, 2, 3, 8, 9, 10, 11);
+    r5 = __builtin_shufflevector(b1, b5, 4, 5, 6, 7, 12, 13, 14, 15);
+    r2 = __builtin_shufflevector(b2, b6, 0, 1, 2, 3, 8, 9, 10, 11);
+    r6 = __builtin_shufflevector(b2, b6, 4, 5, 6, 7, 12, 13, 14, 15);
+    r3 = __builtin_shufflevector(b3, b7, 0, 1, 2, 3, 8, 9, 10, 11);
+    r7 = __builtin_shufflevector(b3, b7, 4, 5, 6, 7, 12, 13, 14, 15);
+}
+
+// For zigzag index k, where the transposed result (column * 8 + row) holds it.
+constexpr std::array<uint8_t, 64> TransposedOfZigZag() {
+    std::array<uint8_t, 64> table{};
+    for (int j = 0; j < 8; ++j)
+        for (int i = 0; i < 8; ++i) table[kZigZag[size_t(j * 8 + i)]] = uint8_t(i * 8 + j);
+    return table;
+}
+constexpr std::array<uint8_t, 64> kTransposedOfZigZag = TransposedOfZigZag();
+
+}  // namespace
+
+void ForwardDCT(float b[64]) {
+    for (int c = 0; c < 8; ++c) DctPass(b[c], b[c + 8], b[c + 16], b[c + 24], b[c + 32], b[c + 40], b[c + 48], b[c + 56]);
+    for (int r = 0; r < 64; r += 8) DctPass(b[r], b[r + 1], b[r + 2], b[r + 3], b[r + 4], b[r + 5], b[r + 6], b[r + 7]);
+}
+
+void QuantizeBlock(const float block[64], const Multipliers& multipliers, int16_t* out) {
+    for (size_t n = 0; n < 64; ++n) out[kZigZag[n]] = Quantize(multipliers[kZigZag[n]], block[n]);
+}
+
+void TransformBlockRowPlain(const uint8_t* const rows[8], int32_t blocks, const ColourWeights& weights,
+                            const Multipliers& multipliers, int16_t* out) {
+    float block[64];
+    for (int32_t b = 0; b < blocks; ++b) {
+        for (int j = 0; j < 8; ++j) {
+            const uint8_t* p = rows[j] + size_t(b) * 24;
+            for (int i = 0; i < 8; ++i) block[j * 8 + i] = ColourSample(weights, p[3 * i], p[3 * i + 1], p[3 * i + 2]);
+        }
+        ForwardDCT(block);
+        QuantizeBlock(block, multipliers, out + size_t(b) * 64);
+    }
+}
+
+__attribute__((target_clones("avx512f", "avx2", "default"))) void TransformBlockRow(
+    const uint8_t* const rows[8], int32_t blocks, const ColourWeights& weights, const Multipliers& multipliers,
+    int16_t* out) {
+    // Multipliers laid out as the transform leaves its output: mt[u][v] for row v, column u.
+    v8f mt[8];
+    for (int u = 0; u < 8; ++u)
+        for (int v = 0; v < 8; ++v) mt[u][v] = multipliers[kZigZag[size_t(v * 8 + u)]];
+    // Adding and removing 1.5 * 2^52 rounds a double below 2^51 to an integer, half to even.
+    const double kRound = 6755399441055744.0;
+    alignas(64) int32_t transposed[64];
+    for (int32_t b = 0; b < blocks; ++b) {
+        const size_t at = size_t(b) * 24;
+        v8f r0 = ColourSamples(rows[0] + at, weights), r1 = ColourSamples(rows[1] + at, weights);
+        v8f r2 = ColourSamples(rows[2] + at, weights), r3 = ColourSamples(rows[3] + at, weights);
+        v8f r4 = ColourSamples(rows[4] + at, weights), r5 = ColourSamples(rows[5] + at, weights);
+        v8f r6 = ColourSamples(rows[6] + at, weights), r7 = ColourSamples(rows[7] + at, weights);
+        DctPass(r0, r1, r2, r3, r4, r5, r6, r7);  // the columns, side by side
+        Transpose(r0, r1, r2, r3, r4, r5, r6, r7);
+        DctPass(r0, r1, r2, r3, r4, r5, r6, r7);  // the rows; r[u] now holds column u
+        const v8f result[8] = {r0, r1, r2, r3, r4, r5, r6, r7};
+        for (int u = 0; u < 8; ++u) {
+            const v8d product = Wide(mt[u]) * Wide(result[u]);
+            const v8i q = __builtin_convertvector((product + kRound) - kRound, v8i);
+            std::memcpy(transposed + u * 8, &q, sizeof q);
+        }
+        int16_t* o = out + size_t(b) * 64;
+        for (size_t k = 0; k < 64; ++k) o[k] = int16_t(transposed[kTransposedOfZigZag[k]]);
+    }
+}
+
+}  // namespace lumeno::jpeg
