@@ -6,46 +6,14 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
-#include <string>
 #include <vector>
 
 #include "core/ProgramState.h"
 #include "core/ui/AppContext.h"
 #include "core/ui/WindowRegistry.h"
-#include "platform/Dialogs.h"
+#include "support/FakeDialogs.h"
 
 namespace lumeno::test {
-
-// Records every message box; answers OK. No other dialog is expected here.
-class FakeDialogs : public Dialogs {
-public:
-    struct Shown {
-        QString text;
-        QString title;
-        MsgIcon icon;
-        MsgButtons buttons;
-    };
-    std::vector<Shown> messages;
-
-    std::optional<QString> OpenFile(QWidget*, const FileDialogRequest&) override { return Unexpected(); }
-    std::optional<QString> SaveFile(QWidget*, const FileDialogRequest&) override { return Unexpected(); }
-    std::optional<QString> BrowseFolder(QWidget*, const QString&) override { return Unexpected(); }
-    std::optional<QColor> ChooseColor(QWidget*, const QColor&) override {
-        ADD_FAILURE() << "unexpected colour dialog";
-        return std::nullopt;
-    }
-    MsgResult Message(QWidget*, const QString& text, const QString& title, MsgIcon icon,
-                      MsgButtons buttons) override {
-        messages.push_back({text, title, icon, buttons});
-        return MsgResult::Ok;
-    }
-
-private:
-    static std::optional<QString> Unexpected() {
-        ADD_FAILURE() << "unexpected file dialog";
-        return std::nullopt;
-    }
-};
 
 // Stands in for the desktop's launcher: records the URLs instead of opening them.
 class Launcher : public QObject {

@@ -80,7 +80,7 @@ protected:
 TEST_F(HostLookupWindow, ResolvesTheFirstAddressOrSaysUnresolved) {
     EXPECT_EQ(Resolve(std::make_unique<FakeSockets>(), "update.example"), "10.0.0.7");
     EXPECT_EQ(Resolve(std::make_unique<FakeSockets>(), "nowhere.example"), "unresolved");
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.calls.empty());
     EXPECT_EQ(ended, 0);
 }
 
@@ -98,16 +98,19 @@ TEST_F(HostLookupWindow, LibraryFailuresShowTheirMessageAndEndTheProgram) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        dialogs.messages.clear();
+        dialogs.calls.clear();
+        dialogs.messageAnswers = {MsgResult::Ok};
         ended = 0;
         auto sockets = std::make_unique<FakeSockets>();
         c.arrange(*sockets);
         Resolve(std::move(sockets), "update.example");
-        ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_EQ(dialogs.messages[0].text, c.message);
-        EXPECT_EQ(dialogs.messages[0].title, "Lumenowork");
-        EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::None);
-        EXPECT_EQ(dialogs.messages[0].buttons, MsgButtons::Ok);
+        ASSERT_EQ(dialogs.calls.size(), 1u);
+        const test::FakeDialogs::Call& shown = dialogs.calls[0];
+        EXPECT_EQ(shown.kind, test::FakeDialogs::Kind::Message);
+        EXPECT_EQ(shown.text, c.message);
+        EXPECT_EQ(shown.title, "Lumenowork");
+        EXPECT_EQ(shown.icon, MsgIcon::None);
+        EXPECT_EQ(shown.buttons, MsgButtons::Ok);
         EXPECT_EQ(ended, 1);
         windows.Unload<frmUpdate>();
     }
@@ -117,7 +120,7 @@ TEST_F(HostLookupWindow, VersionOnePointOneAndUpIsAccepted) {
     auto sockets = std::make_unique<FakeSockets>();
     sockets->info.wVersion = 0x0202;  // 2.2
     EXPECT_EQ(Resolve(std::move(sockets), "update.example"), "10.0.0.7");
-    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.calls.empty());
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include <QLabel>
 #include <QPalette>
 
-#include "core/ui/TwipsStandIn.h"
+#include "platform/Twips.h"
+#include "platform/ui/PlaceTwips.h"
 
 namespace lumeno {
 
@@ -13,7 +14,7 @@ template <class W>
 W* MakeControl(QWidget* parent, const char* name, int left, int top, int width, int height) {
     auto* w = new W(parent);
     w->setObjectName(QString::fromUtf8(name));
-    SetTwipsGeometry(w, left, top, width, height);
+    PlaceTwips(w, left, top, width, height);
     return w;
 }
 

@@ -6,7 +6,7 @@
 
 #include "core/ProgramState.h"
 #include "core/ui/Artwork.h"
-#include "core/ui/TwipsStandIn.h"
+#include "platform/Twips.h"
 #include "core/ui/WindowRegistry.h"
 #include "info/History.h"
 #include "info/ui/Controls.h"
@@ -20,7 +20,7 @@ FrmHistory::FrmHistory(AppContext& /*ctx*/) {
     setWindowTitle("Lumeno");
     setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsToPixels(8355), TwipsToPixels(5355));
+    setFixedSize(TwipsSize(8355, 5355));
 
     // First in the tab order, so it has the focus when the window opens.
     TxtHistory = MakeControl<QPlainTextEdit>(this, "TxtHistory", 165, 135, 8010, 4635);

@@ -10,7 +10,7 @@
 #include "core/Version.h"
 #include "core/ui/Artwork.h"
 #include "core/ui/Captions.h"
-#include "core/ui/TwipsStandIn.h"
+#include "platform/Twips.h"
 #include "core/ui/UiText.h"
 #include "info/AboutTexts.h"
 #include "info/ui/ClickLabel.h"
@@ -32,7 +32,7 @@ frmAbout::frmAbout(AppContext& ctx) : ctx_(ctx) {
     setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // Not centred: the client area stands at a fixed place on the screen.
-    setGeometry(TwipsToPixels(3270), TwipsToPixels(3000), TwipsToPixels(6315), TwipsToPixels(4800));
+    setGeometry(TwipsRect(3270, 3000, 6315, 4800));
     setFixedSize(size());
 
     cmdOK = MakeControl<QPushButton>(this, "cmdOK", 4920, 4215, 1140, 345);
@@ -85,7 +85,7 @@ void frmAbout::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const auto line = [&](const QColor& colour, int width, int x1, int y1, int x2, int y2) {
         p.setPen(QPen(colour, width));
-        p.drawLine(TwipsToPixels(x1), TwipsToPixels(y1), TwipsToPixels(x2), TwipsToPixels(y2));
+        p.drawLine(TwipsToPx(x1), TwipsToPx(y1), TwipsToPx(x2), TwipsToPx(y2));
     };
     for (const int y : {2760, 3540}) {
         line(QColor(128, 128, 128), 1, 210, y, 6000, y);

@@ -10,7 +10,7 @@
 #include <QTabWidget>
 
 #include "core/ui/Artwork.h"
-#include "core/ui/TwipsStandIn.h"
+#include "platform/Twips.h"
 #include "core/ui/UiText.h"
 #include "info/ui/Controls.h"
 
@@ -42,7 +42,7 @@ frmOptions::frmOptions(AppContext& /*ctx*/) {
     setWindowTitle("Options");
     setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsToPixels(kOuterWidth - kFrameWidth), TwipsToPixels(kOuterHeight - kFrameHeight));
+    setFixedSize(TwipsSize(kOuterWidth - kFrameWidth, kOuterHeight - kFrameHeight));
 
     // The tab strip draws the tabs and their frame; the pages lie over it.
     tbsOptions = MakeControl<QTabWidget>(this, "tbsOptions", 105, 105, 5895, 4245);
@@ -75,8 +75,8 @@ frmOptions::frmOptions(AppContext& /*ctx*/) {
     // Load: centre the outer window on the screen, then show the selected tab's page.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
-        move(area.x() + (area.width() - TwipsToPixels(kOuterWidth)) / 2,
-             area.y() + (area.height() - TwipsToPixels(kOuterHeight)) / 2);
+        move(area.x() + (area.width() - TwipsToPx(kOuterWidth)) / 2,
+             area.y() + (area.height() - TwipsToPx(kOuterHeight)) / 2);
     }
     tbsOptions_Click();
 
@@ -91,7 +91,7 @@ void frmOptions::tbsOptions_Click() {
     for (size_t i = 0; i < picOptions.size(); ++i) {
         QWidget* page = picOptions[i];
         if (static_cast<int>(i) == tbsOptions->currentIndex()) {
-            page->move(TwipsToPixels(180), TwipsToPixels(480));
+            page->move(TwipsToPx(180), TwipsToPx(480));
             page->setEnabled(true);
             page->setVisible(true);
             page->raise();

@@ -8,7 +8,7 @@
 
 #include "core/ProgramState.h"
 #include "core/ui/Artwork.h"
-#include "core/ui/TwipsStandIn.h"
+#include "platform/Twips.h"
 #include "core/ui/UiText.h"
 #include "info/UpdateCheck.h"
 #include "info/ui/ClickLabel.h"
@@ -26,7 +26,7 @@ frmUpdate::frmUpdate(AppContext& ctx)
     setObjectName("frmUpdate");
     setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setGeometry(TwipsToPixels(1470), TwipsToPixels(1560), TwipsToPixels(5970), TwipsToPixels(4230));
+    setGeometry(TwipsRect(1470, 1560, 5970, 4230));
     setFixedSize(size());
 
     frmAction = MakeControl<QGroupBox>(this, "frmAction", 105, 120, 5700, 1515);
