@@ -20,6 +20,11 @@
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/WrapButton.h"
 #include "core/ui/frmLanguage.h"
+#include "info/ui/FrmHistory.h"
+#include "info/ui/ShowModal.h"
+#include "info/ui/frmAbout.h"
+#include "info/ui/frmOptions.h"
+#include "info/ui/frmUpdate.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
 #include "scenes/ui/frmGrip.h"
@@ -299,30 +304,27 @@ void frmMain::mnuViewAnalyze_Click() {
     // Shows the Analyzer frmAnalyze modally; wired when that window exists.
 }
 
-void frmMain::mnuViewOptions_Click() {
-    // Shows the options dialog frmOptions modally; wired when that window exists.
-}
+void frmMain::mnuViewOptions_Click() { ShowModal<frmOptions>(ctx_, this); }
 
 void frmMain::mnuHelpBS_Click() {
     const std::string address = HelpPageAddress(ctx_.state);
     if (!address.empty()) ShellOpen(this, address);
 }
 
-void frmMain::mnuUpdate_Click() {
-    // Shows the update window frmUpdate modally; wired when that window exists.
-}
+void frmMain::mnuUpdate_Click() { ShowModal<frmUpdate>(ctx_, this); }
 
 void frmMain::mnuHomepage_Click() {
     const std::string address = HomepageAddress(ctx_.state);
     if (!address.empty()) ShellOpen(this, address);
 }
 
-void frmMain::mnuHistory_Click() {
-    // Fills and shows the version history FrmHistory; wired when that window exists.
-}
+void frmMain::mnuHistory_Click() { ShowHistory(ctx_, this); }
 
 void frmMain::mnuHelpAbout_Click() {
-    // Unloads frmAbout, applies the English captions and shows it; wired when that window exists.
+    // A fresh box every time; English texts come from ApplyEnglishCaptions. No owner window.
+    ctx_.windows.Unload<frmAbout>();
+    lumeno::ApplyEnglishCaptions(ctx_);
+    ShowModal<frmAbout>(ctx_, nullptr);
 }
 
 }  // namespace lumeno
