@@ -44,7 +44,9 @@ void cJpeg::WriteScanData(jpeg::StreamWriter& w, const Scan& scan) const {
     const int32_t rows = jpeg::ScanRows(components_, scan.components, McuRows());
     const int32_t mcuColumns = McuColumns();
     std::vector<jpeg::BitString> bands(size_t((rows + kRowsPerBand - 1) / kRowsPerBand));
-    ParallelChunks(rows, kRowsPerBand, [&]() -> ChunkWork {
+    int64_t blocks = 0;
+    for (int k : scan.components) blocks += int64_t(components_[size_t(k)].DC.size());
+    ParallelChunks(rows, kRowsPerBand, blocks, [&]() -> ChunkWork {
         return [&](int32_t begin, int32_t end) {
             jpeg::BitString& bits = bands[size_t(begin / kRowsPerBand)];
             std::vector<int16_t> predictor(components_.size(), 0);

@@ -85,7 +85,7 @@ void cJpeg::SampleComponents(const cImage& source, int32_t left, int32_t top, si
         std::vector<jpeg::SymbolCounts> counts;
     };
     std::vector<std::unique_ptr<Work>> works;
-    ParallelChunks(bh, kBlockRowsPerChunk, [&]() -> ChunkWork {
+    ParallelChunks(bh, kBlockRowsPerChunk, int64_t(bw) * bh * int64_t(last - first), [&]() -> ChunkWork {
         Work* work;
         {
             std::lock_guard lock(worksLock);
