@@ -13,7 +13,8 @@
 #
 # Time: whole-process wall time of `lumeno-bench encode` against
 # `cjpeg -quality Q -sample 2x1 -optimize -dct float` on the same PPM, runs alternated,
-# medians compared (ratio > 1: we are faster). Size and PSNR: against cjpeg given our own
+# medians compared (ratio > 1: we are faster). The encoder uses up to 4 threads on large
+# pictures; it is also timed held to one processor (taskset), as cjpeg runs on one. Size and PSNR: against cjpeg given our own
 # tables (-qtables, -qslots 0,1,1, -sample 2x1 -optimize -dct float -baseline). Memory:
 # maximum resident set size from /usr/bin/time -v on the 24-megapixel picture.
 set -euo pipefail
@@ -43,7 +44,8 @@ photo 6000 4000 photo24.ppm
 now() { date +%s%N; }
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
-# time_pair PPM RUNS: median wall times (ms) of ours and of cjpeg, and our median encode_ms.
+# time_pair PPM RUNS: median wall times (ms) of ours, of ours on one processor and of
+# cjpeg, and our median encode_ms.
 time_pair() {
     local in=$1 runs=$2 i t0 t1
     rm -rf timing && mkdir timing
@@ -53,14 +55,20 @@ time_pair() {
         t1=$(now)
         echo $(((t1 - t0) / 1000)) >>timing/ours
         t0=$(now)
+        taskset -c 0 "$BENCH" encode "$in" "timing/one$i.jpg" --quality "$QUALITY" --sampling 2x1 >/dev/null
+        t1=$(now)
+        echo $(((t1 - t0) / 1000)) >>timing/one
+        t0=$(now)
         cjpeg -quality "$QUALITY" -sample 2x1 -optimize -dct float -outfile "timing/cjpeg$i.jpg" "$in"
         t1=$(now)
         echo $(((t1 - t0) / 1000)) >>timing/cjpeg
     done
     OURS_MS=$(median <timing/ours | awk '{printf "%.2f", $1 / 1000}')
+    ONE_MS=$(median <timing/one | awk '{printf "%.2f", $1 / 1000}')
     CJPEG_MS=$(median <timing/cjpeg | awk '{printf "%.2f", $1 / 1000}')
     ENCODE_MS=$(sed 's/encode_ms=//' timing/encode_ms | median)
     RATIO=$(awk -v a="$CJPEG_MS" -v b="$OURS_MS" 'BEGIN {printf "%.2f", a / b}')
+    ONE_RATIO=$(awk -v a="$CJPEG_MS" -v b="$ONE_MS" 'BEGIN {printf "%.2f", a / b}')
     rm -rf timing
 }
 
@@ -88,14 +96,20 @@ max_rss_kb() { /usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F': ' '/Maximum resi
 
 echo "Run of $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) processors ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')), load average $(cut -d' ' -f1-3 /proc/loadavg); quality $QUALITY, sampling 2x1."
 echo
-echo "| picture | ours (ms) | cjpeg (ms) | throughput ratio | our encode_ms | our size | cjpeg size, our tables | size diff | our PSNR | cjpeg PSNR, our tables | PSNR diff | checks |"
-echo "|---|---|---|---|---|---|---|---|---|---|---|---|"
+echo "| picture | ours (ms) | cjpeg (ms) | throughput ratio | ours on 1 processor (ms) | ratio on 1 processor | our encode_ms |"
+echo "|---|---|---|---|---|---|---|"
+declare -a QUALITY_ROWS
 for case in "photo12.ppm 4000x3000 $RUNS" "small.ppm 160x120 $SMALL_RUNS"; do
     read -r file label runs <<<"$case"
     time_pair "$file" "$runs"
     quality_pair "$file"
-    echo "| $label | $OURS_MS | $CJPEG_MS | $RATIO | $ENCODE_MS | $OURS_SIZE | $SAME_SIZE | $SIZE_DIFF % | $OURS_PSNR | $SAME_PSNR | $PSNR_DIFF dB | size $SIZE_OK, PSNR $PSNR_OK |"
+    echo "| $label | $OURS_MS | $CJPEG_MS | $RATIO | $ONE_MS | $ONE_RATIO | $ENCODE_MS |"
+    QUALITY_ROWS+=("| $label | $OURS_SIZE | $SAME_SIZE | $SIZE_DIFF % | $OURS_PSNR | $SAME_PSNR | $PSNR_DIFF dB | size $SIZE_OK, PSNR $PSNR_OK |")
 done
+echo
+echo "| picture | our size | cjpeg size, our tables | size diff | our PSNR (dB) | cjpeg PSNR, our tables | PSNR diff | within 1 %, 0.05 dB |"
+echo "|---|---|---|---|---|---|---|---|"
+printf '%s\n' "${QUALITY_ROWS[@]}"
 
 rm -f rss.jpg rss_cjpeg.jpg
 OURS_RSS=$(max_rss_kb "$BENCH" encode photo24.ppm rss.jpg --quality "$QUALITY" --sampling 2x1)
