@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SetHeader.h"
 #include "platform/Ini.h"
 
 namespace lumeno {
@@ -23,5 +24,7 @@ void ProgramState::WriteIni(std::string_view section, std::string_view key,
                             std::optional<std::string_view> value) const {
     WriteIniFile(section, key, value, SettingsFile());
 }
+
+void ProgramState::SetCameraVariables(int16_t code) { lumeno::SetCameraVariables(*CameraDefs, LanguageCode, code); }
 
 }  // namespace lumeno

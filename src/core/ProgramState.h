@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/CameraDef.h"
+#include "core/PresetDef.h"
 
 namespace lumeno {
 
@@ -21,6 +22,9 @@ struct ProgramState {
     int16_t AlbumRunCount = 0;
     bool OsIsNt = true;
     std::unique_ptr<CameraDefTable> CameraDefs = std::make_unique<CameraDefTable>();
+    PresetTable Presets{};
+    int16_t PresetCount = 0;
+    PresetParamMapTable PresetParamMap{};
 
     // Folder of the executable; settings and work files live here. UTF-8, no trailing slash.
     std::string ProgramFolder;
@@ -32,6 +36,9 @@ struct ProgramState {
 
     std::string ReadIni(std::string_view section, std::string_view key) const;
     void WriteIni(std::string_view section, std::string_view key, std::optional<std::string_view> value) const;
+
+    // Fills every header part and the parameter part of `code` in the current language.
+    void SetCameraVariables(int16_t code);
 
     CameraDef& Def(int code) { return CameraDefs->at(static_cast<size_t>(code)); }
     const CameraDef& Def(int code) const { return CameraDefs->at(static_cast<size_t>(code)); }

@@ -1,8 +1,45 @@
+// EX-Z50, EX-Z55 and EX-Z57 (codes 4, 5, 14): rows 0 to 20 and the flash assist;
+// row 21 stays hidden between them.
+#include "cameras/CameraTable.h"
 #include "cameras/TableModules.h"
+#include "cameras/gen1/FirstGenerationRows.h"
 
 namespace lumeno {
+namespace {
 
-// This model's rows are not filled in yet; its record keeps an empty parameter part.
-void SetVariablesZ50(CameraDef&, std::string_view) {}
+using namespace first_generation_rows;
+
+constexpr Row kZ50Rows[] = {
+    {0, "Fokus", "Focus", 55, 1, FocusWithPanChoices},
+    AfAreaRow,
+    MeteringRow,
+    ExposureModeRow,
+    {4, "Blende", "Aperture", 223, 1, ApertureRangeChoices},
+    {5, "Verschlußzeit", "Shutter Speed", 211, 3, ShutterSpeedChoices},
+    EvShiftRow,
+    {7, "ISO Empfindlichkeit", "ISO", 127, 1, IsoChoices},
+    {8, "Weissabgleich", "Whitebalance", 79, 1, WhiteBalanceChoices},
+    FlashModeRow,
+    {10, "Blitzintensität", "Flash Intensity", 175, 1, FiveStepFlashIntensityChoices},
+    {11, "Schärfe", "Sharpness", 90, 2, FiveStepSharpnessChoices},
+    {12, "Kontrast", "Contrast", 102, 2, FiveStepContrastChoices},
+    {13, "Sättigung", "Saturation", 114, 2, FiveStepSharpnessChoices},
+    FocusLocationRow,
+    CompositionOutlineRow,
+    {16, "Maske", "Mask", 391, 1, MaskChoices},
+    ProgramModeRow,
+    CaptureTypeRow,
+    FilterRow,
+    ColorEnhancementRow,
+    {21, "", ""},
+    FlashAssistRow,
+};
+constexpr CameraTable kZ50Table{kZ50Rows};
+
+}  // namespace
+
+void SetVariablesZ50(CameraDef& def, std::string_view languageCode) {
+    WriteCameraTable(def, languageCode, kZ50Table);
+}
 
 }  // namespace lumeno

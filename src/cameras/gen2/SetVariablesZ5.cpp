@@ -1,8 +1,53 @@
+#include "cameras/CameraTable.h"
 #include "cameras/TableModules.h"
+#include "cameras/gen3/BasicParameterLists.h"
+#include "cameras/gen3/ExtendedParameterLists.h"
 
 namespace lumeno {
+namespace {
 
-// This model's rows are not filled in yet; its record keeps an empty parameter part.
-void SetVariablesZ5(CameraDef&, std::string_view) {}
+using namespace z5_to_z200_basic_lists;
+using namespace z5_to_z200_extended_lists;
+
+// Row 18 (screen capture type) is written but hidden, row 21 is hidden and the EX-Z5
+// has no row 24.
+constexpr Row kZ5Rows[] = {
+    {0, "Fokus", "Focus", 79, 1, FocusPanSecondChoices},
+    {1, "Fokusregion", "AF Area", 391, 1, AfAreaWithLandscapeChoices},
+    {2, "Belichtungsmessung", "Metering", 211, 1, MeteringChoices},
+    {3, "Belichtungsmodus", "Exposure Mode", 283, 1, ExposureModeChoices},
+    {4, "Blende", "Aperture", 247, 1, ApertureF28Choices},
+    {5, "Verschlußzeit", "Shutter Speed", 235, 3, ShutterSpeedChoices},
+    {6, "Belichtungskorrektur", "EV Shift", 222, 2, EvShiftChoices},
+    {7, "ISO Empfindlichkeit", "ISO", 151, 1, IsoFrom50Choices},
+    {8, "Weissabgleich", "Whitebalance", 103, 1, WhiteBalanceChoices},
+    {9, "Blitzmodus", "Flash Mode", 91, 1, FlashModeChoices, nullptr, nullptr, 451},
+    {10, "Blitzintensität", "Flash Intensity", 199, 1, FlashIntensityChoices},
+    {11, "Schärfe", "Sharpness", 114, 2, SharpnessChoices},
+    {12, "Kontrast", "Contrast", 126, 2, ContrastChoices},
+    {13, "Sättigung", "Saturation", 138, 2, SharpnessChoices},
+    {14, "Focus Bereich", "Focus Location", 187, 1, FocusLocationChoices, FocusLocationHintDe,
+     FocusLocationHintUk},
+    {15, "Motivrahmen", "Composition outline", 271, 1, CompositionOutlineChoices, CompositionOutlineHintDe,
+     CompositionOutlineHintUk},
+    {16, "Bildmanipulation", "Picture manipulation", 367, 1, PictureManipulationWithArtChoices},
+    {17, "Programm Modus", "Program mode", 259, 1, ProgramModeChoices},
+    {18, "", "", 379, 1, ScreenCaptureTypeChoices},
+    {19, "Filter", "Filter", 175, 1, FilterChoices, FilterHintDe, FilterHintUk},
+    {20, "Farbverstärkung", "Color enhancement", 163, 1, ColorEnhancementChoices, ColorEnhancementHintDe,
+     ColorEnhancementHintUk},
+    {21, "", ""},
+    {22, "Blitzassistent", "Flash assist", 129, 1, FlashAssistAutoOneChoices, FlashAssistHintDe,
+     FlashAssistHintUk},
+    {23, "Lichtverstärkung", "High Gain", 415, 1, HighGainChoices, SensitivityHintDe, SensitivityHintUk},
+};
+
+constexpr CameraTable kZ5Table{kZ5Rows};
+
+}  // namespace
+
+void SetVariablesZ5(CameraDef& def, std::string_view languageCode) {
+    WriteCameraTable(def, languageCode, kZ5Table);
+}
 
 }  // namespace lumeno

@@ -1,8 +1,76 @@
+// EX-Z600 (code 24): 23 named rows; rows 18 and 21 are hidden. The flash mode row
+// carries a linked byte that tells soft flash from plain "on".
+#include "cameras/CameraTable.h"
 #include "cameras/TableModules.h"
+#include "cameras/gen2/Z750ToZ850Lists.h"
 
 namespace lumeno {
+namespace {
 
-// This model's rows are not filled in yet; its record keeps an empty parameter part.
-void SetVariablesZ600(CameraDef&, std::string_view) {}
+using namespace z750_to_z850_lists;
+using namespace z750_to_z850_lists::s500_z600_z850_rows;
+
+constexpr int16_t kZ600FlashLinkOffset = 463;
+
+constexpr Choice kZ600FlashModeChoices[] = {
+    {1, "Auto", "Auto", Val(0), 0},
+    {2, "Aus", "Off", Val(1), 0},
+    {3, "Ein", "On", Val(2), 0},
+    {4, "Weicher Blitz", "Soft Flash", Val(2), 1},
+    {5, "Rote Augen", "Red eye", Val(4), 0},
+};
+
+// White board and business card write the same byte.
+constexpr Choice kZ600PictureManipulationChoices[] = {
+    {1, "Keine", "None", Val(0)},
+    {2, "White board", "White board", Val(7)},
+    {3, "Visitenkarte", "Business card", Val(7)},
+    {4, "Altes Photo", "Old Photo", Val(19)},
+    {5, "Auktion", "Auction", Val(20)},
+};
+
+// Auto is 1 here, unlike the other flash assist lists.
+constexpr Choice kZ600FlashAssistChoices[] = {
+    {1, "Auto", "Auto", Val(1)},
+    {2, "Aus", "Off", Val(0)},
+};
+
+constexpr Row kZ600Rows[] = {
+    FocusRow,
+    {1, "Fokusregion", "AF Area", 391, 1, AfAreaWithLandscapeChoices},
+    MeteringRow,
+    ExposureModeRow,
+    ApertureRow,
+    {5, "Verschlußzeit", "Shutter Speed", 235, 3, ShutterSpeedChoices},
+    EvShiftRow,
+    {7, "ISO Empfindlichkeit", "ISO", 151, 1, IsoChoices},
+    WhiteBalanceRow,
+    {9, "Blitzmodus", "Flash Mode", 91, 1, kZ600FlashModeChoices, nullptr, nullptr, kZ600FlashLinkOffset},
+    {10, "Blitzintensität", "Flash Intensity", 199, 1, FiveStepFlashIntensityChoices},
+    {11, "Schärfe", "Sharpness", 114, 2, FiveStepSharpnessChoices},
+    {12, "Kontrast", "Contrast", 126, 2, FiveStepContrastChoices},
+    {13, "Sättigung", "Saturation", 138, 2, FiveStepSharpnessChoices},
+    {14, "Focus Bereich", "Focus Location", 187, 1, FocusLocationChoices, FocusLocationHintDe,
+     FocusLocationHintUk},
+    CompositionOutlineRow,
+    {16, "Bildmanipulation", "Picture manipulation", 379, 1, kZ600PictureManipulationChoices},
+    ProgramModeRow,
+    {18, "", ""},
+    FilterRow,
+    ColorEnhancementRow,
+    {21, "", ""},
+    {22, "Blitzassistent", "Flash assist", 129, 1, kZ600FlashAssistChoices, FlashAssistHintDe, FlashAssistHintUk},
+    {23, "Lichtverstärkung", "High Gain", 427, 1, HighGainAntiShakeChoices, HighGainAntiShakeHintDe,
+     HighGainAntiShakeHintUk},
+    {24, "AF Hilfslicht", "AF Assist Light", 439, 1, AfAssistLightChoices, AfAssistLightHintDe,
+     AfAssistLightHintUk},
+};
+constexpr CameraTable kZ600Table{kZ600Rows};
+
+}  // namespace
+
+void SetVariablesZ600(CameraDef& def, std::string_view languageCode) {
+    WriteCameraTable(def, languageCode, kZ600Table);
+}
 
 }  // namespace lumeno

@@ -1,8 +1,88 @@
+// EX-Z850 and EX-Z1000 (codes 23, 25): 23 named rows; rows 18 and 21 are hidden. The
+// flash mode row carries a linked byte that tells high-power and soft flash from
+// plain "on".
+#include "cameras/CameraTable.h"
 #include "cameras/TableModules.h"
+#include "cameras/gen2/Z750ToZ850Lists.h"
 
 namespace lumeno {
+namespace {
 
-// This model's rows are not filled in yet; its record keeps an empty parameter part.
-void SetVariablesZ850(CameraDef&, std::string_view) {}
+using namespace z750_to_z850_lists;
+using namespace z750_to_z850_lists::s500_z600_z850_rows;
+
+constexpr int16_t kZ850FlashLinkOffset = 451;
+
+constexpr Choice kZ850IsoChoices[] = {
+    {1, "Auto", "Auto", Val(16)},
+    {2, "50", "50", Val(0)},
+    {3, "100", "100", Val(1)},
+    {4, "200", "200", Val(2)},
+    {5, "400", "400", Val(3)},
+    {6, "800", "800", Val(4)},
+    {7, "1600", "1600", Val(5)},
+    {8, "3200", "3200", Val(6)},
+};
+
+constexpr Choice kZ850FlashModeChoices[] = {
+    {1, "Auto", "Auto", Val(0), 0},
+    {2, "Aus", "Off", Val(1), 0},
+    {3, "Ein", "On", Val(2), 0},
+    {4, "Hochleistungsblitz", "High-power Flash", Val(2), 2},
+    {5, "Weicher Blitz", "Soft Flash", Val(2), 1},
+    {6, "Rote Augen", "Red eye", Val(4), 0},
+};
+
+// White board and business card write the same byte.
+constexpr Choice kZ850PictureManipulationChoices[] = {
+    {1, "Keine", "None", Val(0)},
+    {2, "White board", "White board", Val(7)},
+    {3, "Visitenkarte", "Business card", Val(7)},
+    {4, "Passbild", "ID Photo", Val(9)},
+    {5, "Pastell", "Pastel", Val(16)},
+    {6, "Illustration", "Illustration", Val(17)},
+    {7, "Gitter", "Cross", Val(18)},
+    {8, "Altes Photo", "Old Photo", Val(19)},
+    {9, "Auktion", "Auction", Val(20)},
+};
+
+constexpr Row kZ850Rows[] = {
+    FocusRow,
+    {1, "Fokusregion", "AF Area", 391, 1, AfAreaWithLandscapeChoices},
+    MeteringRow,
+    ExposureModeRow,
+    ApertureRow,
+    {5, "Verschlußzeit", "Shutter Speed", 235, 3, ShutterSpeedWithBulbChoices},
+    EvShiftRow,
+    {7, "ISO Empfindlichkeit", "ISO", 151, 1, kZ850IsoChoices},
+    WhiteBalanceRow,
+    {9, "Blitzmodus", "Flash Mode", 91, 1, kZ850FlashModeChoices, nullptr, nullptr, kZ850FlashLinkOffset},
+    {10, "Blitzintensität", "Flash Intensity", 199, 1, FiveStepFlashIntensityChoices},
+    {11, "Schärfe", "Sharpness", 114, 2, FiveStepSharpnessChoices},
+    {12, "Kontrast", "Contrast", 126, 2, FiveStepContrastChoices},
+    {13, "Sättigung", "Saturation", 138, 2, FiveStepSharpnessChoices},
+    {14, "Fokus Bereich", "Focus Location", 187, 1, FocusLocationChoices, FocusLocationHintDe,
+     FocusLocationHintUk},
+    CompositionOutlineRow,
+    {16, "Bildmanipulation", "Picture manipulation", 367, 1, kZ850PictureManipulationChoices},
+    ProgramModeRow,
+    {18, "", ""},
+    FilterRow,
+    ColorEnhancementRow,
+    {21, "", ""},
+    {22, "Blitzassistent", "Flash assist", 439, 1, FlashAssistAutoFirstChoices, FlashAssistHintDe,
+     FlashAssistHintUk},
+    {23, "Lichtverstärkung", "High Gain", 415, 1, HighGainAntiShakeChoices, HighGainAntiShakeHintDe,
+     HighGainAntiShakeHintUk},
+    {24, "AF Hilfslicht", "AF Assist Light", 427, 1, AfAssistLightChoices, AfAssistLightHintDe,
+     AfAssistLightHintUk},
+};
+constexpr CameraTable kZ850Table{kZ850Rows};
+
+}  // namespace
+
+void SetVariablesZ850(CameraDef& def, std::string_view languageCode) {
+    WriteCameraTable(def, languageCode, kZ850Table);
+}
 
 }  // namespace lumeno

@@ -1,8 +1,68 @@
 #include "cameras/TableModules.h"
+#include "cameras/gen4/F1ToFH25Rows.h"
 
 namespace lumeno {
+namespace {
 
-// This model's rows are not filled in yet; its record keeps an empty parameter part.
-void SetVariablesZ1080(CameraDef&, std::string_view) {}
+using namespace f1_to_fh25_rows;
+
+// ISO bytes count from 50 here, from 100 on the EX-F1.
+constexpr Choice IsoChoicesZ1080[] = {
+    {1, "Auto", "Auto", Val(16)},
+    {2, "50", "50", Val(0)},
+    {3, "100", "100", Val(1)},
+    {4, "200", "200", Val(2)},
+    {5, "400", "400", Val(3)},
+    {6, "800", "800", Val(4)},
+    {7, "1600", "1600", Val(5)},
+    {8, "3200", "3200", Val(6)},
+};
+
+// Not in byte order: 8 and 13 follow 10.
+constexpr Choice CompositionOutlineChoicesZ1080[] = {
+    {1, "Ohne", "None", Val(0)},
+    {2, "Goldener Schnitt", "Composition outline", Val(10)},
+    {3, "Gitter", "Crosslines", Val(8)},
+    {4, "Passfoto", "ID Photo", Val(13)},
+};
+
+constexpr Choice ProgramModeChoicesZ1080[] = {
+    {1, "Auto", "Auto", Val(0)},
+    {2, "Nacht", "Night", Val(3)},
+    {3, "Kreativ", "Creative", Val(6)},
+    {4, "Action", "Action", Val(7)},
+    {5, "Portrait-Modus", "Portrait mode", Val(8)},
+    {6, "Landschafts-Modus", "Landscape mode", Val(9)},
+    {7, "Action 2 (Tier)", "Action 2 (Pet)", Val(15)},
+    {8, "Action 3 (Party)", "Action 3 (Party)", Val(17)},
+    {9, "Creative 2 (Wasser)", "Creative 2 (Water)", Val(16)},
+    {10, "Night 2 (N.Portrait)", "Night 2 (N.Portrait)", Val(19)},
+};
+
+constexpr Choice AntishakeChoicesZ1080[] = {
+    {1, "Aus", "Off", Val(0)},
+    {2, "Auto", "Auto", Val(1)},
+    {3, "Hohe Empfindlichkeit", "High Sensitivity", Val(20)},
+};
+
+// The EX-F1 table with four lists of its own.
+constexpr RowSet kZ1080Rows = WithRows(
+    F1Rows,
+    {
+        {7, "ISO Empfindlichkeit", "ISO", 72, 1, IsoChoicesZ1080},
+        {15, "Motivrahmen", "Composition outline", 192, 1, CompositionOutlineChoicesZ1080,
+         CompositionOutlineHintDe, CompositionOutlineHintUk},
+        {17, "Programm Modus", "Program mode", 180, 1, ProgramModeChoicesZ1080},
+        {23, "Anti Verwacklung", "Antishake", 312, 1, AntishakeChoicesZ1080, AntishakeHintDe, AntishakeHintUk},
+    });
+
+constexpr int16_t kZ1080FocusOffset = 55;
+
+}  // namespace
+
+// EX-Z1080 and EX-Z20.
+void SetVariablesZ1080(CameraDef& def, std::string_view languageCode) {
+    WriteCameraTable(def, languageCode, CameraTable{kZ1080Rows, kZ1080FocusOffset});
+}
 
 }  // namespace lumeno

@@ -1,8 +1,74 @@
+#include "cameras/CameraTable.h"
 #include "cameras/TableModules.h"
+#include "cameras/gen3/BasicParameterLists.h"
+#include "cameras/gen3/ExtendedParameterLists.h"
 
 namespace lumeno {
+namespace {
 
-// This model's rows are not filled in yet; its record keeps an empty parameter part.
-void SetVariablesZ200(CameraDef&, std::string_view) {}
+using namespace z5_to_z200_basic_lists;
+using namespace z5_to_z200_extended_lists;
+
+constexpr Choice Z200CompositionOutlineChoices[] = {
+    {1, "Ohne", "None", Val(0)},
+    {2, "Goldener Schnitt", "Composition outline", Val(10)},
+    {3, "Gitter", "Crosslines", Val(8)},
+    {4, "Passfoto", "ID Photo", Val(13)},
+};
+
+// White board and business card store the same code.
+constexpr Choice Z200PictureManipulationChoices[] = {
+    {1, "Keine", "None", Val(0)},
+    {2, "White board", "White board", Val(7)},
+    {3, "Visitenkarte", "Business card", Val(7)},
+    {4, "Passbild", "ID Photo", Val(9)},
+    {5, "Altes Photo", "Old Photo", Val(19)},
+    {6, "Auktion", "Auction", Val(20)},
+    {7, "Rahmung (Zuschnitt)", "Auto Framing (trim)", Val(23)},
+};
+
+// EX-Z200, EX-Z100 and EX-Z150.
+constexpr Row kZ200Rows[] = {
+    {0, "Fokus", "Focus", 55, 1, FocusPanLastChoices},
+    {1, "Fokusregion", "AF Area", 343, 1, AfAreaWithTrackingInfinityOnlyChoices},
+    {2, "Belichtungsmessung", "Metering", 187, 1, MeteringChoices},
+    {3, "Belichtungsmodus", "Exposure Mode", 259, 1, ExposureModeChoices},
+    {4, "Blende", "Aperture", 223, 1, ApertureF34WithNdChoices},
+    {5, "Verschlußzeit", "Shutter Speed", 211, 3, ShutterSpeedChoices},
+    {6, "Belichtungskorrektur", "EV Shift", 198, 2, EvShiftChoices},
+    {7, "ISO Empfindlichkeit", "ISO", 127, 1, IsoFrom50Choices},
+    {8, "Weissabgleich", "Whitebalance", 79, 1, WhiteBalanceChoices},
+    {9, "Blitzmodus", "Flash Mode", 67, 1, FlashModeChoices, nullptr, nullptr, 403},
+    {10, "Blitzintensität", "Flash Intensity", 175, 1, FlashIntensityStepwiseChoices},
+    {11, "Schärfe", "Sharpness", 90, 2, SharpnessStepwiseChoices},
+    {12, "Kontrast", "Contrast", 102, 2, ContrastStepwiseChoices},
+    {13, "Sättigung", "Saturation", 114, 2, SharpnessStepwiseChoices},
+    {14, "Fokuspunkt", "Focus Location", 163, 1, FocusLocationChoices, FocusLocationHintDe,
+     FocusLocationHintUk},
+    {15, "Motivrahmen", "Composition outline", 247, 1, Z200CompositionOutlineChoices,
+     CompositionOutlineHintDe, CompositionOutlineHintUk},
+    {16, "Bildmanipulation", "Picture manipulation", 319, 1, Z200PictureManipulationChoices},
+    {17, "Programm Modus", "Program mode", 235, 1, ProgramModeChoices},
+    {18, "Filter", "Filter", 151, 1, FilterChoices, FilterHintDe, FilterHintUk},
+    {19, "Farbverstärkung", "Color enhancement", 139, 1, ColorEnhancementChoices, ColorEnhancementHintDe,
+     ColorEnhancementHintUk},
+    {20, "Portrait Verfeinerung", "Portrait refiner", 439, 1, PortraitRefinerChoices, PortraitRefinerHintDe,
+     PortraitRefinerHintUk},
+    {21, "Dynamikbereich", "Dynamic range", 427, 1, DynamicRangeChoices, DynamicRangeHintDe,
+     DynamicRangeHintUk},
+    {22, "Blitzassistent", "Flash assist", 391, 1, FlashAssistAutoZeroChoices, FlashAssistHintDe,
+     FlashAssistHintUk},
+    {23, "Anti Verwacklung", "Antishake", 367, 1, AntishakeChoices, SensitivityHintDe, SensitivityHintUk},
+    {24, "AF Hilfslicht", "AF Assist Light", 379, 1, AfAssistLightChoices, AfAssistLightHintDe,
+     AfAssistLightHintUk},
+};
+
+constexpr CameraTable kZ200Table{kZ200Rows};
+
+}  // namespace
+
+void SetVariablesZ200(CameraDef& def, std::string_view languageCode) {
+    WriteCameraTable(def, languageCode, kZ200Table);
+}
 
 }  // namespace lumeno

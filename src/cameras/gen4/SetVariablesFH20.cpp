@@ -1,8 +1,21 @@
 #include "cameras/TableModules.h"
+#include "cameras/gen4/F1ToFH25Rows.h"
 
 namespace lumeno {
+namespace {
 
-// This model's rows are not filled in yet; its record keeps an empty parameter part.
-void SetVariablesFH20(CameraDef&, std::string_view) {}
+using namespace f1_to_fh25_rows;
+
+// The EX-FC100 rows; dynamic range and flash assist exist in English only.
+constexpr RowSet kFH20Rows = WithRows(FC100Rows, {DynamicRangeRowFH20, FlashAssistRowFH20});
+
+constexpr int16_t kFH20FocusOffset = 187;
+
+}  // namespace
+
+// EX-FH20.
+void SetVariablesFH20(CameraDef& def, std::string_view languageCode) {
+    WriteCameraTable(def, languageCode, CameraTable{kFH20Rows, kFH20FocusOffset});
+}
 
 }  // namespace lumeno

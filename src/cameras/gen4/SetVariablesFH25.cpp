@@ -1,8 +1,12 @@
 #include "cameras/TableModules.h"
+#include "cameras/gen4/F1ToFH25Rows.h"
 
 namespace lumeno {
 
-// This model's rows are not filled in yet; its record keeps an empty parameter part.
-void SetVariablesFH25(CameraDef&, std::string_view) {}
+// EX-FH25: the EX-FH100 table in every row, at the same offsets.
+void SetVariablesFH25(CameraDef& def, std::string_view languageCode) {
+    using namespace f1_to_fh25_rows;
+    WriteCameraTable(def, languageCode, CameraTable{FH100Rows, kFH100FocusOffset});
+}
 
 }  // namespace lumeno

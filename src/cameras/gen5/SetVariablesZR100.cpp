@@ -1,8 +1,18 @@
 #include "cameras/TableModules.h"
+#include "cameras/gen5/FifthGenerationRows.h"
 
 namespace lumeno {
 
-// This model's rows are not filled in yet; its record keeps an empty parameter part.
-void SetVariablesZR100(CameraDef&, std::string_view) {}
+namespace {
+using namespace zr_tables;
+
+constexpr RowArray kZR100Rows = FifthGenerationRows(FocusChoices, AfAreaWithFreeChoices, IsoFrom100Choices,
+                                                    PictureManipulationWithAntiShakeChoices);
+constexpr CameraTable kZR100Table{kZR100Rows, kBase};
+}  // namespace
+
+void SetVariablesZR100(CameraDef& def, std::string_view languageCode) {
+    WriteFifthGenerationTable(def, languageCode, kZR100Table);
+}
 
 }  // namespace lumeno

@@ -1,8 +1,17 @@
 #include "cameras/TableModules.h"
+#include "cameras/gen5/FifthGenerationRows.h"
 
 namespace lumeno {
 
-// This model's rows are not filled in yet; its record keeps an empty parameter part.
-void SetVariablesZR200(CameraDef&, std::string_view) {}
+namespace {
+using namespace zr_tables;
+
+constexpr CameraTable kZR200Table{ZR200FamilyRows, kBase};
+}  // namespace
+
+// EX-ZR200, ZR1000, ZR300 and ZR700.
+void SetVariablesZR200(CameraDef& def, std::string_view languageCode) {
+    WriteFifthGenerationTable(def, languageCode, kZR200Table);
+}
 
 }  // namespace lumeno

@@ -1,8 +1,18 @@
 #include "cameras/TableModules.h"
+#include "cameras/gen5/FifthGenerationRows.h"
 
 namespace lumeno {
 
-// This model's rows are not filled in yet; its record keeps an empty parameter part.
-void SetVariablesZR800(CameraDef&, std::string_view) {}
+namespace {
+using namespace zr_tables;
+
+// The ZR200 family's rows, further into the longer header. The flash mode's linked byte
+// stays at 379, which here is also the Focus Location byte.
+constexpr CameraTable kZR800Table{ZR200FamilyRows, kZR800Base};
+}  // namespace
+
+void SetVariablesZR800(CameraDef& def, std::string_view languageCode) {
+    WriteFifthGenerationTable(def, languageCode, kZR800Table);
+}
 
 }  // namespace lumeno

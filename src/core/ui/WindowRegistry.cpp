@@ -9,6 +9,11 @@ void WindowRegistry::Prune() const {
                    entries_.end());
 }
 
+void WindowRegistry::FinishLoading(std::type_index type) {
+    loading_.erase(std::remove_if(loading_.begin(), loading_.end(), [&](const Loading& l) { return l.type == type; }),
+                   loading_.end());
+}
+
 void WindowRegistry::Add(std::type_index type, QWidget* window) {
     Prune();
     entries_.push_back({type, window});

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <new>
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
@@ -20,18 +21,35 @@ public:
     AppContext& Context() const { return *context_; }
 
     // The loaded window of type W, created (and so loaded) when absent.
-    // W must be constructible from AppContext&.
+    // W must be constructible from AppContext&. A window whose constructor (its load
+    // handling) is still running is returned as it is, not loaded a second time.
     template <class W>
     W& Get() {
         if (W* w = Find<W>()) return *w;
-        W* w = new W(*context_);
-        Add(std::type_index(typeid(W)), w);
+        // The address is known before the constructor runs, so a nested Get<W>() from
+        // inside it finds the window being loaded.
+        void* memory = ::operator new(sizeof(W));
+        W* w = static_cast<W*>(memory);
+        const std::type_index type(typeid(W));
+        loading_.push_back({type, w});
+        try {
+            new (memory) W(*context_);
+        } catch (...) {
+            FinishLoading(type);
+            ::operator delete(memory);
+            throw;
+        }
+        FinishLoading(type);
+        Add(type, w);
         return *w;
     }
 
     template <class W>
     W* Find() const {
-        return static_cast<W*>(FindByType(std::type_index(typeid(W))));
+        const std::type_index type(typeid(W));
+        for (const Loading& l : loading_)
+            if (l.type == type) return static_cast<W*>(l.window);
+        return static_cast<W*>(FindByType(type));
     }
 
     template <class W>
@@ -60,12 +78,18 @@ private:
         std::type_index type;
         QPointer<QWidget> window;
     };
+    struct Loading {
+        std::type_index type;
+        void* window;  // under construction
+    };
+    void FinishLoading(std::type_index type);
     void Add(std::type_index type, QWidget* window);
     QWidget* FindByType(std::type_index type) const;
     void Prune() const;
 
     AppContext* context_ = nullptr;
     mutable std::vector<Entry> entries_;
+    std::vector<Loading> loading_;
 };
 
 }  // namespace lumeno

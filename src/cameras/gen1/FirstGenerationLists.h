@@ -1,0 +1,388 @@
+// Choice lists and help texts that the first-generation tables share (and that the
+// second-generation tables reuse). Each list is written once; a list that only looks
+// like another one stays apart.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "cameras/CameraTable.h"
+
+namespace lumeno::first_generation_lists {
+
+// One list followed by another, for the lists that extend a shorter one.
+template <std::size_t N, std::size_t M>
+constexpr std::array<Choice, N + M> Concat(const Choice (&head)[N], const Choice (&tail)[M]) {
+    std::array<Choice, N + M> out{};
+    for (std::size_t i = 0; i < N; ++i) out[i] = head[i];
+    for (std::size_t i = 0; i < M; ++i) out[N + i] = tail[i];
+    return out;
+}
+
+// --- Focus ----------------------------------------------------------------------
+
+inline constexpr Choice FocusChoices[] = {
+    {1, "Auto", "Auto", Val(3)},
+    {2, "Makro", "Macro", Val(2)},
+    {3, "Manuell", "Manual", Val(4)},
+    {4, "Unendlich", "Infinity", Val(5)},
+};
+
+// EX-Z50 family and EX-S100: the pan focus comes second.
+inline constexpr Choice FocusWithPanChoices[] = {
+    {1, "Auto", "Auto", Val(3)},
+    {2, "PAN-Fokus", "PAN-Focus", Val(1)},
+    {3, "Makro", "Macro", Val(2)},
+    {4, "Manuell", "Manual", Val(4)},
+    {5, "Unendlich", "Infinity", Val(5)},
+};
+
+inline constexpr Choice AfAreaChoices[] = {
+    {1, "Punkt", "Spot", Val(1)},
+    {2, "Multi", "Multi", Val(2)},
+    {3, "Frei", "Free", Val(3)},
+};
+
+// --- Exposure -------------------------------------------------------------------
+
+inline constexpr Choice MeteringChoices[] = {
+    {1, "Matrix", "Multi", Val(0)},
+    {2, "Mittenbetont", "Center weighted", Val(2)},
+    {3, "Punkt", "Spot", Val(1)},
+};
+
+// The scene editor switches the aperture and shutter rows by this order.
+inline constexpr Choice ExposureModeChoices[] = {
+    {1, "Programm", "Program", Val(2)},
+    {2, "Blende", "Aperture", Val(3)},
+    {3, "Zeit", "Shutter Speed", Val(4)},
+    {4, "Manuell", "Manual", Val(0)},
+};
+
+// EX-P600 and EX-P700: single f-numbers.
+inline constexpr Choice P600P700ApertureChoices[] = {
+    {1, "Auto", "Auto", Val(16)},
+    {2, "2.6 (Weitwinkel)", "2.6 (Wide)", Val(0)},
+    {3, "3.2", "3.2", Val(1)},
+    {4, "3.5", "3.5", Val(2)},
+    {5, "4 (Tele)", "4 (Tele)", Val(3)},
+    {6, "4.5", "4.5", Val(4)},
+    {7, "5", "5", Val(5)},
+    {8, "5.6", "5.6", Val(6)},
+    {9, "6.3", "6.3", Val(7)},
+    {10, "7.1", "7.1", Val(8)},
+    {11, "8", "8", Val(9)},
+};
+
+// EX-Z30 and EX-Z50 families.
+inline constexpr Choice ApertureRangeChoices[] = {
+    {1, "Auto", "Auto", Val(16)},
+    {2, "Gross (2.6 - 4.8)", "Large (2.6 - 4.8)", Val(0)},
+    {3, "Klein (4.3 - 7.7)", "Small (4.3 - 7.7)", Val(1)},
+};
+
+// QV-R models.
+inline constexpr Choice QvApertureRangeChoices[] = {
+    {1, "Auto", "Auto", Val(16)},
+    {2, "Gross (2.8 - 4.9)", "Large (2.8 - 4.9)", Val(0)},
+    {3, "Klein (4.8 - 8.4)", "Small (4.8 - 8.4)", Val(1)},
+};
+
+// Numerator byte, then the denominator high byte first. Entry 14 has no blank.
+inline constexpr Choice ShutterSpeedChoices[] = {
+    {1, "Auto", "Auto", Val(0, 0, 1)},
+    {2, "1/2000 Sek.", "1/2000 sec", Val(1, 7, 208)},
+    {3, "1/1600 Sek.", "1/1600 sec", Val(1, 6, 64)},
+    {4, "1/1250 Sek.", "1/1250 sec", Val(1, 4, 226)},
+    {5, "1/1000 Sek.", "1/1000 sec", Val(1, 3, 232)},
+    {6, "1/800 Sek.", "1/800 sec", Val(1, 3, 32)},
+    {7, "1/640 Sek.", "1/640 sec", Val(1, 2, 128)},
+    {8, "1/500 Sek.", "1/500 sec", Val(1, 1, 244)},
+    {9, "1/320 Sek.", "1/320 sec", Val(1, 1, 64)},
+    {10, "1/250 Sek.", "1/250 sec", Val(1, 0, 250)},
+    {11, "1/200 Sek.", "1/200 sec", Val(1, 0, 200)},
+    {12, "1/160 Sek.", "1/160 sec", Val(1, 0, 160)},
+    {13, "1/125 Sek.", "1/125 sec", Val(1, 0, 125)},
+    {14, "1/100Sek.", "1/100sec", Val(1, 0, 100)},
+    {15, "1/80 Sek.", "1/80 sec", Val(1, 0, 80)},
+    {16, "1/60 Sek.", "1/60 sec", Val(1, 0, 60)},
+    {17, "1/50 Sek.", "1/50 sec", Val(1, 0, 50)},
+    {18, "1/40 Sek.", "1/40 sec", Val(1, 0, 40)},
+    {19, "1/30 Sek.", "1/30 sec", Val(1, 0, 30)},
+    {20, "1/25 Sek.", "1/25 sec", Val(1, 0, 25)},
+    {21, "1/20 Sek.", "1/20 sec", Val(1, 0, 20)},
+    {22, "1/15 Sek.", "1/15 sec", Val(1, 0, 15)},
+    {23, "1/13 Sek.", "1/13 sec", Val(1, 0, 13)},
+    {24, "1/10 Sek.", "1/10 sec", Val(1, 0, 10)},
+    {25, "1/8 Sek.", "1/8 sec", Val(1, 0, 8)},
+    {26, "1/6 Sek.", "1/6 sec", Val(1, 0, 6)},
+    {27, "1/5 Sek.", "1/5 sec", Val(1, 0, 5)},
+    {28, "1/4 Sek.", "1/4 sec", Val(1, 0, 4)},
+    {29, "0.3 Sek.", "0.3 sec", Val(3, 0, 10)},
+    {30, "0.4 Sek.", "0.4 sec", Val(4, 0, 10)},
+    {31, "0.5 Sek.", "0.5 sec", Val(5, 0, 10)},
+    {32, "0.6 Sek.", "0.6 sec", Val(6, 0, 10)},
+    {33, "0.8 Sek.", "0.8 sec", Val(8, 0, 10)},
+    {34, "1 Sek.", "1 sec", Val(1, 0, 1)},
+    {35, "1.3 Sek.", "1.3 sec", Val(13, 0, 10)},
+    {36, "1.6 Sek.", "1.6 sec", Val(16, 0, 10)},
+    {37, "2 Sek.", "2 sec", Val(2, 0, 1)},
+    {38, "2.5 Sek.", "2.5 sec", Val(25, 0, 10)},
+    {39, "3.2 Sek.", "3.2 sec", Val(32, 0, 10)},
+    {40, "4 Sek.", "4 sec", Val(4, 0, 1)},
+    {41, "5 Sek.", "5 sec", Val(5, 0, 1)},
+    {42, "6 Sek.", "6 sec", Val(6, 0, 1)},
+    {43, "8 Sek.", "8 sec", Val(8, 0, 1)},
+    {44, "10 Sek.", "10 sec", Val(10, 0, 1)},
+    {45, "13 Sek.", "13 sec", Val(13, 0, 1)},
+    {46, "15 Sek.", "15 sec", Val(15, 0, 1)},
+    {47, "20 Sek.", "20 sec", Val(20, 0, 1)},
+    {48, "25 Sek.", "25 sec", Val(25, 0, 1)},
+    {49, "30 Sek.", "30 sec", Val(30, 0, 1)},
+    {50, "40 Sek.", "40 sec", Val(40, 0, 1)},
+    {51, "50 Sek.", "50 sec", Val(50, 0, 1)},
+    {52, "60 Sek.", "60 sec", Val(60, 0, 1)},
+};
+
+inline constexpr Choice BulbChoice[] = {{53, "Bulb", "Bulb", Val(80, 0, 1)}};
+inline constexpr auto ShutterSpeedWithBulbChoices = Concat(ShutterSpeedChoices, BulbChoice);
+
+// Tenths of an EV step, signed 16-bit. Entry 7 (zero) is the editor's default.
+inline constexpr Choice EvShiftChoices[] = {
+    {1, "-2", "-2", Val(255, 236)},
+    {2, "-1.7", "-1.7", Val(255, 239)},
+    {3, "-1.3", "-1.3", Val(255, 243)},
+    {4, "-1", "-1", Val(255, 246)},
+    {5, "-0.7", "-0.7", Val(255, 249)},
+    {6, "-0.3", "-0.3", Val(255, 253)},
+    {7, "+-0.0", "+-0.0", Val(0, 0)},
+    {8, "+0.3", "+0.3", Val(0, 3)},
+    {9, "+0.7", "+0.7", Val(0, 7)},
+    {10, "+1.0", "+1.0", Val(0, 10)},
+    {11, "+1.3", "+1.3", Val(0, 13)},
+    {12, "+1.7", "+1.7", Val(0, 17)},
+    {13, "+2.0", "+2.0", Val(0, 20)},
+};
+
+inline constexpr Choice IsoChoices[] = {
+    {1, "Auto", "Auto", Val(16)},
+    {2, "50", "50", Val(0)},
+    {3, "100", "100", Val(1)},
+    {4, "200", "200", Val(2)},
+    {5, "400", "400", Val(3)},
+};
+
+// --- White balance --------------------------------------------------------------
+
+// EX-P600, EX-P700 and EX-P505.
+inline constexpr Choice WhiteBalanceWithFlashChoices[] = {
+    {1, "Auto", "Auto", Val(0)},
+    {2, "Tageslicht", "Daylight", Val(3)},
+    {3, "Bewölkung", "Cloudy", Val(6)},
+    {4, "Schatten", "Shade", Val(4)},
+    {5, "Tag+Leuchtst.", "Fluorescent 1", Val(2)},
+    {6, "Weiß Leuchtst.", "Fluorescent 2", Val(7)},
+    {7, "Glühbirne", "Tungsten", Val(1)},
+    {8, "Blitz", "Flash", Val(8)},
+    {9, "Manuell", "Manual", Val(5)},
+};
+
+// EX-Z50 family and EX-S100: no flash entry.
+inline constexpr Choice WhiteBalanceChoices[] = {
+    {1, "Auto", "Auto", Val(0)},
+    {2, "Tageslicht", "Daylight", Val(3)},
+    {3, "Bewölkung", "Cloudy", Val(6)},
+    {4, "Schatten", "Shade", Val(4)},
+    {5, "Tag+Leuchtst.", "Fluorescent 1", Val(2)},
+    {6, "Weiß Leuchtst.", "Fluorescent 2", Val(7)},
+    {7, "Glühbirne", "Tungsten", Val(1)},
+    {8, "Manuell", "Manual", Val(5)},
+};
+
+// EX-Z30 family: tungsten before the two fluorescent entries.
+inline constexpr Choice Z30WhiteBalanceChoices[] = {
+    {1, "Auto", "Auto", Val(0)},
+    {2, "Tageslicht", "Daylight", Val(3)},
+    {3, "Bewölkung", "Cloudy", Val(6)},
+    {4, "Schatten", "Shade", Val(4)},
+    {5, "Glühbirne", "Tungsten", Val(1)},
+    {6, "Tag+Leuchtst.", "Fluorescent 1", Val(2)},
+    {7, "Weiß Leuchtst.", "Fluorescent 2", Val(7)},
+    {8, "Blitz", "Flash", Val(8)},
+    {9, "Manuell", "Manual", Val(5)},
+};
+
+// --- Flash ----------------------------------------------------------------------
+
+inline constexpr Choice FlashModeChoices[] = {
+    {1, "Auto", "Auto", Val(0)},
+    {2, "Aus", "Off", Val(1)},
+    {3, "Ein", "On", Val(2)},
+    {4, "Rote Augen", "Red eye", Val(4)},
+};
+
+// EX-P600, EX-Z30 family and QV-R41/R61/R62.
+inline constexpr Choice FlashIntensityChoices[] = {
+    {1, "Normal", "Normal", Val(0)},
+    {2, "+2", "+2", Val(2)},
+    {3, "-2", "-2", Val(1)},
+};
+
+// A code, not a signed number.
+inline constexpr Choice FiveStepFlashIntensityChoices[] = {
+    {1, "Normal", "Normal", Val(0)},
+    {2, "+2", "+2", Val(4)},
+    {3, "-2", "-2", Val(3)},
+    {4, "+1", "+1", Val(2)},
+    {5, "-1", "-1", Val(1)},
+};
+
+// Off comes first.
+inline constexpr Choice FlashAssistChoices[] = {
+    {1, "Aus", "Off", Val(1)},
+    {2, "Auto", "Auto", Val(0)},
+};
+
+// --- Picture --------------------------------------------------------------------
+
+// Sharpness and saturation: twice the level, signed 16-bit.
+inline constexpr Choice SharpnessChoices[] = {
+    {1, "Normal", "Normal", Val(0, 0)},
+    {2, "+2", "+2", Val(0, 4)},
+    {3, "-2", "-2", Val(255, 252)},
+};
+
+inline constexpr Choice FiveStepSharpnessChoices[] = {
+    {1, "Normal", "Normal", Val(0, 0)},
+    {2, "+2", "+2", Val(0, 4)},
+    {3, "-2", "-2", Val(255, 252)},
+    {4, "+1", "+1", Val(0, 2)},
+    {5, "-1", "-1", Val(255, 254)},
+};
+
+// Contrast: the level itself, signed 16-bit.
+inline constexpr Choice ContrastChoices[] = {
+    {1, "Normal", "Normal", Val(0, 0)},
+    {2, "+2", "+2", Val(0, 2)},
+    {3, "-2", "-2", Val(255, 254)},
+};
+
+inline constexpr Choice FiveStepContrastChoices[] = {
+    {1, "Normal", "Normal", Val(0, 0)},
+    {2, "+2", "+2", Val(0, 2)},
+    {3, "-2", "-2", Val(255, 254)},
+    {4, "+1", "+1", Val(0, 1)},
+    {5, "-1", "-1", Val(255, 255)},
+};
+
+inline constexpr Choice FocusLocationChoices[] = {
+    {1, "Mitte", "Center", Val(1)},
+    {2, "3 links - 1 hoch", "3 Left - 1 up", Val(2)},
+    {3, "2 links - 2 hoch", "2 Left - 2 up", Val(7)},
+    {4, "1 links", "1 Left", Val(4)},
+    {5, "2 links", "2 Left", Val(12)},
+    {6, "3 links", "3 Left", Val(6)},
+    {7, "2 rechts - 1 hoch", "2 Right - 1 up", Val(3)},
+    {8, "3 rechts", "3 Right", Val(14)},
+};
+
+inline constexpr Choice CompositionOutlineChoices[] = {
+    {1, "Ohne", "None", Val(0)},
+    {2, "Gesicht u. Oberkörper", "Face and chest", Val(1)},
+    {3, "Portrait", "Portrait", Val(2)},
+    {4, "Portrait links", "Portrait left", Val(4)},
+    {5, "Portrait rechts", "Portrait right", Val(5)},
+    {6, "Nahes Portrait", "Overexposed portrait", Val(6)},
+    {7, "Zwei Motive", "Two subjects", Val(7)},
+    {8, "Gitter", "Crosslines", Val(8)},
+    {9, "Horizontale Linien", "Horizontal line", Val(9)},
+    {10, "Goldener Schnitt", "Composition outline", Val(10)},
+    {11, "Perspektive", "Perspective lines", Val(11)},
+    {12, "Sternförmige Linien", "Star lines", Val(12)},
+};
+
+inline constexpr Choice MaskChoices[] = {
+    {1, "Keine", "None", Val(0)},
+    {2, "Coupling shot", "Coupling shot", Val(1)},
+    {3, "Pre-Shot", "Pre-Shot", Val(4)},
+};
+
+// EX-P600 and EX-P700.
+inline constexpr Choice HybridFocusMaskChoice[] = {{4, "Fokus: Hybrid", "Focus: Hybrid", Val(6)}};
+inline constexpr auto MaskWithHybridFocusChoices = Concat(MaskChoices, HybridFocusMaskChoice);
+
+inline constexpr Choice ProgramModeChoices[] = {
+    {1, "Auto", "Auto", Val(0)},
+    {2, "Nacht", "Night", Val(3)},
+    {3, "Kreativ", "Creative", Val(6)},
+    {4, "Action", "Action", Val(7)},
+    {5, "Portrait-Modus", "Portrait mode", Val(8)},
+    {6, "Landschafts-Modus", "Landscape mode", Val(9)},
+};
+
+inline constexpr Choice CaptureTypeChoices[] = {
+    {1, "Standard", "Standard", Val(0)},
+    {2, "Portrait", "Portrait", Val(1)},
+    {3, "Landschaft", "Landscape", Val(2)},
+    {4, "Nightshot", "Nightshot", Val(3)},
+};
+
+// Pink is 9 here but 7 in the colour enhancement list.
+inline constexpr Choice FilterChoices[] = {
+    {1, "Ohne", "None", Val(0)},
+    {2, "Schwarz-Weiß", "Black & White", Val(8)},
+    {3, "Sepia", "Sepia", Val(7)},
+    {4, "Rot", "Red", Val(5)},
+    {5, "Grün", "Green", Val(3)},
+    {6, "Blau", "Blue", Val(1)},
+    {7, "Gelb", "Yellow", Val(4)},
+    {8, "Rosa", "Pink", Val(9)},
+    {9, "Violett", "Purple", Val(6)},
+};
+
+// Entries 6 and 7 stand in another order in each language; each colour keeps its byte.
+inline constexpr Choice ColorEnhancementChoices[] = {
+    {1, "Ohne", "None", Val(0)},
+    {2, "Hautfarben", "Flesh tones", Val(9)},
+    {3, "Rot", "Red", Val(5)},
+    {4, "Grün", "Green", Val(3)},
+    {5, "Blau", "Blue", Val(1)},
+    {6, "Gelb", nullptr, Val(4)},
+    {6, nullptr, "Pink", Val(7)},
+    {7, "Rosa", nullptr, Val(7)},
+    {7, nullptr, "Yellow", Val(4)},
+    {8, "Violett", "Purple", Val(6)},
+};
+
+// --- Help texts -----------------------------------------------------------------
+
+inline constexpr const char* FocusLocationHintDe =
+    "Dieser Parameter verschiebt das Zentrum der Scharfstellung."
+    "Die Fokusregion sollte gleichzeitig auf \"Frei\" gesetzt werden.\r\n\r\n";
+inline constexpr const char* FocusLocationHintUk =
+    "This parameter moves the center of focus."
+    "The focus region should be set to  \"free\" at the same time.\r\n\r\n";
+
+inline constexpr const char* CompositionOutlineHintDe =
+    "Blendet einen Hilfsrahmen oder Hilfslinien auf dem Display der Kamera ein um das Motiv besser "
+    "positionieren zu können.\r\n\r\n\r\n";
+inline constexpr const char* CompositionOutlineHintUk =
+    "Overlays a frame or lines on the display that help positioning the subject.\r\n\r\n\r\n";
+
+inline constexpr const char* FilterHintDe =
+    "Bewirkt das gleiche als wenn ein Filter der entsprechenden Farbe vor das Objektiv geschraubt "
+    "würde.\r\n\r\n\r\n";
+inline constexpr const char* FilterHintUk = "Same effect as putting a filter in front of the lens.\r\n\r\n\r\n";
+
+inline constexpr const char* ColorEnhancementHintDe =
+    "Der gewählte Farbton wird mit höherer Sättigung aufgenommen.\r\n\r\n\r\n";
+inline constexpr const char* ColorEnhancementHintUk = "The chosen color will have a higher saturation.\r\n\r\n\r\n";
+
+inline constexpr const char* FlashAssistHintDe =
+    "Schaltet den Blitzassistenten ein- oder aus.\r\n"
+    "Weitere Informationen dazu im Handbuch der Kamera.\r\n\r\n";
+inline constexpr const char* FlashAssistHintUk =
+    "Switches the flash-assist mode on or off.\r\n"
+    "Find more information on this in the manual of the camera.\r\n\r\n";
+
+}  // namespace lumeno::first_generation_lists

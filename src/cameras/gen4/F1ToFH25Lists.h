@@ -1,0 +1,315 @@
+// Choice lists and help texts shared by the EX-F1, EX-Z1080/Z20 and every
+// fourth-generation table (EX-FC100 to EX-FH25).
+#pragma once
+
+#include "cameras/CameraTable.h"
+
+namespace lumeno::f1_to_fh25_lists {
+
+inline constexpr Choice FocusChoicesF1[] = {
+    {1, "Auto", "Auto", Val(3)},
+    {2, "Makro", "Macro", Val(2)},
+    {3, "Manuell", "Manual", Val(4)},
+    {4, "Unendlich", "Infinity", Val(5)},
+    {5, "PAN-Fokus", "PAN-Focus", Val(1)},
+};
+
+inline constexpr Choice AfAreaChoicesF1[] = {
+    {1, "Punkt", "Spot", Val(1)},
+    {2, "Multi", "Multi", Val(2)},
+    {3, "Frei", "Free", Val(3)},
+    {4, "Verfolgung", "Tracking", Val(4)},
+    {5, "Aus", "Infinity only", Val(0)},
+};
+
+inline constexpr Choice MeteringChoicesF1[] = {
+    {1, "Matrix", "Multi", Val(0)},
+    {2, "Mittenbetont", "Center weighted", Val(2)},
+    {3, "Punkt", "Spot", Val(1)},
+};
+
+// The scene editor relies on this order: program, aperture, shutter speed, manual.
+inline constexpr Choice ExposureModeChoicesF1[] = {
+    {1, "Programm", "Program", Val(2)},
+    {2, "Blende", "Aperture", Val(3)},
+    {3, "Zeit", "Shutter Speed", Val(4)},
+    {4, "Manuell", "Manual", Val(0)},
+};
+
+// "Small" and "ND" share one byte.
+inline constexpr Choice ApertureChoicesF1[] = {
+    {1, "Auto", "Auto", Val(16)},
+    {2, "Gross (3.4 - 5.3)", "Large (3.4 - 5.3)", Val(0)},
+    {3, "Klein (4.6 - 6.5)", "Small (4.6 - 6.5)", Val(1)},
+    {4, "ND (9.2 - 13.0)", "ND (9.2 - 13.0)", Val(1)},
+};
+
+// Numerator, then the denominator high byte first. Choice 14 has no blank before its unit.
+inline constexpr Choice ShutterSpeedChoicesF1[] = {
+    {1, "Auto", "Auto", Val(0, 0, 1)},
+    {2, "1/2000 Sek.", "1/2000 sec", Val(1, 7, 208)},
+    {3, "1/1600 Sek.", "1/1600 sec", Val(1, 6, 64)},
+    {4, "1/1250 Sek.", "1/1250 sec", Val(1, 4, 226)},
+    {5, "1/1000 Sek.", "1/1000 sec", Val(1, 3, 232)},
+    {6, "1/800 Sek.", "1/800 sec", Val(1, 3, 32)},
+    {7, "1/640 Sek.", "1/640 sec", Val(1, 2, 128)},
+    {8, "1/500 Sek.", "1/500 sec", Val(1, 1, 244)},
+    {9, "1/320 Sek.", "1/320 sec", Val(1, 1, 64)},
+    {10, "1/250 Sek.", "1/250 sec", Val(1, 0, 250)},
+    {11, "1/200 Sek.", "1/200 sec", Val(1, 0, 200)},
+    {12, "1/160 Sek.", "1/160 sec", Val(1, 0, 160)},
+    {13, "1/125 Sek.", "1/125 sec", Val(1, 0, 125)},
+    {14, "1/100Sek.", "1/100sec", Val(1, 0, 100)},
+    {15, "1/80 Sek.", "1/80 sec", Val(1, 0, 80)},
+    {16, "1/60 Sek.", "1/60 sec", Val(1, 0, 60)},
+    {17, "1/50 Sek.", "1/50 sec", Val(1, 0, 50)},
+    {18, "1/40 Sek.", "1/40 sec", Val(1, 0, 40)},
+    {19, "1/30 Sek.", "1/30 sec", Val(1, 0, 30)},
+    {20, "1/25 Sek.", "1/25 sec", Val(1, 0, 25)},
+    {21, "1/20 Sek.", "1/20 sec", Val(1, 0, 20)},
+    {22, "1/15 Sek.", "1/15 sec", Val(1, 0, 15)},
+    {23, "1/13 Sek.", "1/13 sec", Val(1, 0, 13)},
+    {24, "1/10 Sek.", "1/10 sec", Val(1, 0, 10)},
+    {25, "1/8 Sek.", "1/8 sec", Val(1, 0, 8)},
+    {26, "1/6 Sek.", "1/6 sec", Val(1, 0, 6)},
+    {27, "1/5 Sek.", "1/5 sec", Val(1, 0, 5)},
+    {28, "1/4 Sek.", "1/4 sec", Val(1, 0, 4)},
+    {29, "0.3 Sek.", "0.3 sec", Val(3, 0, 10)},
+    {30, "0.4 Sek.", "0.4 sec", Val(4, 0, 10)},
+    {31, "0.5 Sek.", "0.5 sec", Val(5, 0, 10)},
+    {32, "0.6 Sek.", "0.6 sec", Val(6, 0, 10)},
+    {33, "0.8 Sek.", "0.8 sec", Val(8, 0, 10)},
+    {34, "1 Sek.", "1 sec", Val(1, 0, 1)},
+    {35, "1.3 Sek.", "1.3 sec", Val(13, 0, 10)},
+    {36, "1.6 Sek.", "1.6 sec", Val(16, 0, 10)},
+    {37, "2 Sek.", "2 sec", Val(2, 0, 1)},
+    {38, "2.5 Sek.", "2.5 sec", Val(25, 0, 10)},
+    {39, "3.2 Sek.", "3.2 sec", Val(32, 0, 10)},
+    {40, "4 Sek.", "4 sec", Val(4, 0, 1)},
+    {41, "5 Sek.", "5 sec", Val(5, 0, 1)},
+    {42, "6 Sek.", "6 sec", Val(6, 0, 1)},
+    {43, "8 Sek.", "8 sec", Val(8, 0, 1)},
+    {44, "10 Sek.", "10 sec", Val(10, 0, 1)},
+    {45, "13 Sek.", "13 sec", Val(13, 0, 1)},
+    {46, "15 Sek.", "15 sec", Val(15, 0, 1)},
+    {47, "20 Sek.", "20 sec", Val(20, 0, 1)},
+    {48, "25 Sek.", "25 sec", Val(25, 0, 1)},
+    {49, "30 Sek.", "30 sec", Val(30, 0, 1)},
+    {50, "40 Sek.", "40 sec", Val(40, 0, 1)},
+    {51, "50 Sek.", "50 sec", Val(50, 0, 1)},
+    {52, "60 Sek.", "60 sec", Val(60, 0, 1)},
+};
+
+// Tenths of EV, signed 16-bit high byte first.
+inline constexpr Choice EvShiftChoicesF1[] = {
+    {1, "-2", "-2", Val(255, 236)},
+    {2, "-1.7", "-1.7", Val(255, 239)},
+    {3, "-1.3", "-1.3", Val(255, 243)},
+    {4, "-1", "-1", Val(255, 246)},
+    {5, "-0.7", "-0.7", Val(255, 249)},
+    {6, "-0.3", "-0.3", Val(255, 253)},
+    {7, "+-0.0", "+-0.0", Val(0, 0)},
+    {8, "+0.3", "+0.3", Val(0, 3)},
+    {9, "+0.7", "+0.7", Val(0, 7)},
+    {10, "+1.0", "+1.0", Val(0, 10)},
+    {11, "+1.3", "+1.3", Val(0, 13)},
+    {12, "+1.7", "+1.7", Val(0, 17)},
+    {13, "+2.0", "+2.0", Val(0, 20)},
+};
+
+inline constexpr Choice IsoChoicesF1[] = {
+    {1, "Auto", "Auto", Val(16)},
+    {2, "100", "100", Val(0)},
+    {3, "200", "200", Val(1)},
+    {4, "400", "400", Val(2)},
+    {5, "800", "800", Val(3)},
+    {6, "1600", "1600", Val(4)},
+    {7, "3200", "3200", Val(5)},
+    {8, "6400", "6400", Val(6)},
+};
+
+inline constexpr Choice WhiteBalanceChoicesF1[] = {
+    {1, "Auto", "Auto", Val(0)},
+    {2, "Tageslicht", "Daylight", Val(3)},
+    {3, "Bewölkt", "Cloudy", Val(6)},
+    {4, "Schatten", "Shade", Val(4)},
+    {5, "Tag+Leuchtst.", "Fluorescent 1", Val(2)},
+    {6, "Weiß Leuchtst.", "Fluorescent 2", Val(7)},
+    {7, "Glühbirne", "Tungsten", Val(1)},
+    {8, "Manuell", "Manual", Val(5)},
+};
+
+// "On" and "Soft Flash" share the value byte; only the linked byte tells them apart.
+inline constexpr Choice FlashModeChoicesF1[] = {
+    {1, "Auto", "Auto", Val(0), 0},
+    {2, "Aus", "Off", Val(1), 0},
+    {3, "Ein", "On", Val(2), 0},
+    {4, "Weicher Blitz", "Soft Flash", Val(2), 1},
+    {5, "Rote Augen", "Red eye", Val(4), 0},
+};
+
+inline constexpr Choice FlashIntensityChoicesF1[] = {
+    {1, "Normal", "Normal", Val(0)},
+    {2, "+1", "+1", Val(2)},
+    {3, "+2", "+2", Val(4)},
+    {4, "-1", "-1", Val(1)},
+    {5, "-2", "-2", Val(3)},
+};
+
+// Sharpness and saturation: twice the step, signed 16-bit high byte first.
+inline constexpr Choice SharpnessChoicesF1[] = {
+    {1, "Normal", "Normal", Val(0, 0)},
+    {2, "+1", "+1", Val(0, 2)},
+    {3, "+2", "+2", Val(0, 4)},
+    {4, "-1", "-1", Val(255, 254)},
+    {5, "-2", "-2", Val(255, 252)},
+};
+
+// The step itself, signed 16-bit high byte first (also the two-byte flash intensity).
+inline constexpr Choice ContrastChoicesF1[] = {
+    {1, "Normal", "Normal", Val(0, 0)},
+    {2, "+1", "+1", Val(0, 1)},
+    {3, "+2", "+2", Val(0, 2)},
+    {4, "-1", "-1", Val(255, 255)},
+    {5, "-2", "-2", Val(255, 254)},
+};
+
+inline constexpr Choice FocusLocationChoicesF1[] = {
+    {1, "Mitte", "Center", Val(1)},
+    {2, "3 links - 1 hoch", "3 Left - 1 up", Val(2)},
+    {3, "2 links - 2 hoch", "2 Left - 2 up", Val(7)},
+    {4, "1 links", "1 Left", Val(4)},
+    {5, "2 links", "2 Left", Val(12)},
+    {6, "3 links", "3 Left", Val(6)},
+    {7, "2 rechts - 1 hoch", "2 Right - 1 up", Val(3)},
+    {8, "3 rechts", "3 Right", Val(14)},
+};
+
+inline constexpr Choice CompositionOutlineChoicesF1[] = {
+    {1, "Ohne", "None", Val(0)},
+    {2, "Goldener Schnitt", "Composition outline", Val(10)},
+};
+
+// "White board" and "Business card" share one byte.
+inline constexpr Choice PictureManipulationChoicesF1[] = {
+    {1, "Keine", "None", Val(0)},
+    {2, "White board", "White board", Val(7)},
+    {3, "Visitenkarte", "Business card", Val(7)},
+    {4, "Passbild", "ID Photo", Val(9)},
+    {5, "Altes Photo", "Old Photo", Val(19)},
+    {6, "Auktion", "Auction", Val(20)},
+    {7, "Rahmung (Zuschnitt)", "Auto Framing (trim)", Val(23)},
+};
+
+inline constexpr Choice ProgramModeChoicesF1[] = {
+    {1, "Auto", "Auto", Val(0)},
+    {2, "Nacht", "Night", Val(3)},
+    {3, "Kreativ", "Creative", Val(6)},
+    {4, "Action", "Action", Val(7)},
+    {5, "Portrait-Modus", "Portrait mode", Val(8)},
+    {6, "Landschafts-Modus", "Landscape mode", Val(9)},
+};
+
+inline constexpr Choice FilterChoicesF1[] = {
+    {1, "Ohne", "None", Val(0)},
+    {2, "Schwarz-Weiß", "Black & White", Val(8)},
+    {3, "Sepia", "Sepia", Val(7)},
+    {4, "Rot", "Red", Val(5)},
+    {5, "Grün", "Green", Val(3)},
+    {6, "Blau", "Blue", Val(1)},
+    {7, "Gelb", "Yellow", Val(4)},
+    {8, "Rosa", "Pink", Val(9)},
+    {9, "Violett", "Purple", Val(6)},
+};
+
+// German lists yellow before pink, English pink before yellow; each colour keeps its byte.
+inline constexpr Choice ColorEnhancementChoicesF1[] = {
+    {1, "Ohne", "None", Val(0)},
+    {2, "Hautfarben", "Flesh tones", Val(9)},
+    {3, "Rot", "Red", Val(5)},
+    {4, "Grün", "Green", Val(3)},
+    {5, "Blau", "Blue", Val(1)},
+    {6, "Gelb", nullptr, Val(4)},
+    {6, nullptr, "Pink", Val(7)},
+    {7, "Rosa", nullptr, Val(7)},
+    {7, nullptr, "Yellow", Val(4)},
+    {8, "Violett", "Purple", Val(6)},
+};
+
+inline constexpr Choice PortraitRefinerChoicesF1[] = {
+    {1, "Off", "Off", Val(0)},
+    {2, "Rauschfilter +1", "Noise filter +1", Val(1)},
+    {3, "Rauschfilter +2", "Noise filter +2", Val(2)},
+};
+
+inline constexpr Choice DynamicRangeChoicesF1[] = {
+    {1, "Default", "Default", Val(0)},
+    {2, "Vergrößern +1", "Expand +1", Val(1)},
+    {3, "Vergrößern +2", "Expand +2", Val(2)},
+};
+
+inline constexpr Choice FlashAssistChoicesF1[] = {
+    {1, "Auto", "Auto", Val(0)},
+    {2, "Aus", "Off", Val(1)},
+};
+
+inline constexpr Choice AntishakeChoicesF1[] = {
+    {1, "Kamera Unruhe", "Camera shake", Val(2)},
+    {2, "Bildunschärfe", "Image Blur", Val(1)},
+    {3, "Auto", "Auto", Val(3)},
+    {4, "Aus", "Off", Val(0)},
+    {5, "Hohe Empfindlichkeit", "High Sensitivity", Val(20)},
+};
+
+inline constexpr Choice AfAssistLightChoicesF1[] = {
+    {1, "Ein", "On", Val(1)},
+    {2, "Aus", "Off", Val(0)},
+};
+
+// Help texts. The focus-location text joins its two sentences without a blank.
+inline constexpr const char* FocusLocationHintDe =
+    "Dieser Parameter verschiebt das Zentrum der Scharfstellung."
+    "Die Fokusregion sollte gleichzeitig auf \"Frei\" gesetzt werden.\r\n\r\n";
+inline constexpr const char* FocusLocationHintUk =
+    "This parameter moves the center of focus."
+    "The focus region should be set to  \"free\" at the same time.\r\n\r\n";
+inline constexpr const char* CompositionOutlineHintDe =
+    "Blendet einen Hilfsrahmen oder Hilfslinien auf dem Display der Kamera ein um das Motiv besser "
+    "positionieren zu können.\r\n\r\n\r\n";
+inline constexpr const char* CompositionOutlineHintUk =
+    "Overlays a frame or lines on the display that help positioning the subject.\r\n\r\n\r\n";
+inline constexpr const char* FilterHintDe =
+    "Bewirkt das gleiche als wenn ein Filter der entsprechenden Farbe vor das Objektiv geschraubt "
+    "würde.\r\n\r\n\r\n";
+inline constexpr const char* FilterHintUk = "Same effect as putting a filter in front of the lens.\r\n\r\n\r\n";
+inline constexpr const char* ColorEnhancementHintDe =
+    "Der gewählte Farbton wird mit höherer Sättigung aufgenommen.\r\n\r\n\r\n";
+inline constexpr const char* ColorEnhancementHintUk = "The chosen color will have a higher saturation.\r\n\r\n\r\n";
+inline constexpr const char* PortraitRefinerHintDe = "Verbesserte Reproduktion von Hauttönen.\r\n\r\n\r\n";
+inline constexpr const char* PortraitRefinerHintUk = "Enhances skin tone reproduction.\r\n\r\n\r\n";
+inline constexpr const char* DynamicRangeHintDe =
+    "Vergrößert den Dynamikumfang des Bildes.\r\n"
+    "Weitere Informationen dazu im Handbuch der Kamera.\r\n\r\n";
+inline constexpr const char* DynamicRangeHintUk =
+    "Increases the dynamic range of the picture.\r\n"
+    "Find more information on this in the manual of the camera.\r\n\r\n";
+inline constexpr const char* FlashAssistHintDe =
+    "Schaltet den Blitzassistenten ein- oder aus.\r\n"
+    "Weitere Informationen dazu im Handbuch der Kamera.\r\n\r\n";
+inline constexpr const char* FlashAssistHintUk =
+    "Switches the flash-assist mode on or off.\r\n"
+    "Find more information on this in the manual of the camera.\r\n\r\n";
+inline constexpr const char* AntishakeHintDe =
+    "Schaltet den Modus für hohe Empfindlichkeit / Antiverwacklung ein- oder aus.\r\n"
+    "Weitere Informationen dazu im Handbuch der Kamera.\r\n\r\n";
+inline constexpr const char* AntishakeHintUk =
+    "Switches the high sensitivity / antishake mode on or off.\r\n"
+    "Find more information on this in the manual of the camera.\r\n\r\n";
+inline constexpr const char* AfAssistLightHintDe =
+    "Schaltet das Autofokus Hilfslicht ein oder aus.\r\n"
+    "Weitere Informationen dazu im Handbuch der Kamera.\r\n\r\n";
+inline constexpr const char* AfAssistLightHintUk =
+    "Turns autofocus light on or off.\r\n"
+    "Find more information on this in the manual of the camera.\r\n\r\n";
+
+}  // namespace lumeno::f1_to_fh25_lists

@@ -1,0 +1,107 @@
+// Rows of the EX-F1, EX-Z1080/Z20 and fourth-generation tables. These models
+// place every row at a fixed distance from their Focus offset, so the row
+// offsets here are distances and each table passes its Focus offset as the
+// base. The Flash Mode row's linked byte stays at file offset 403 whatever the base.
+//
+// The tables differ from one another in a few rows only, so each is written as
+// the table it derives from with those rows replaced.
+#pragma once
+
+#include <array>
+#include <initializer_list>
+
+#include "cameras/CameraTable.h"
+#include "cameras/gen4/F1ToFH25Lists.h"
+#include "cameras/gen4/FC100ToFH25Lists.h"
+
+namespace lumeno::f1_to_fh25_rows {
+
+using namespace f1_to_fh25_lists;
+using namespace fc100_to_fh25_lists;
+
+using RowSet = std::array<Row, kParamRows>;  // index p holds row p
+
+inline constexpr int16_t kFlashLinkOffset = 403;
+
+// A row that writes nothing in either language: the model has no such setting.
+constexpr Row AbsentRow(int16_t p) { return Row{p, nullptr, nullptr}; }
+
+// `base` with each row of `changed` put in the place of the row with its p.
+constexpr RowSet WithRows(const RowSet& base, std::initializer_list<Row> changed) {
+    RowSet rows = base;
+    for (const Row& row : changed) rows[row.p] = row;
+    return rows;
+}
+
+constexpr bool HoldsRowsInOrder(const RowSet& rows) {
+    for (int p = 0; p < kParamRows; ++p)
+        if (rows[p].p != p) return false;
+    return true;
+}
+
+// EX-F1.
+inline constexpr RowSet F1Rows = {{
+    {0, "Fokus", "Focus", 0, 1, FocusChoicesF1},
+    {1, "Fokusregion", "AF Area", 288, 1, AfAreaChoicesF1},
+    {2, "Belichtungsmessung", "Metering", 132, 1, MeteringChoicesF1},
+    {3, "Belichtungsmodus", "Exposure Mode", 204, 1, ExposureModeChoicesF1},
+    {4, "Blende", "Aperture", 168, 1, ApertureChoicesF1},
+    {5, "Verschlußzeit", "Shutter Speed", 156, 3, ShutterSpeedChoicesF1},
+    {6, "Belichtungskorrektur", "EV Shift", 143, 2, EvShiftChoicesF1},
+    {7, "ISO Empfindlichkeit", "ISO", 72, 1, IsoChoicesF1},
+    {8, "Weissabgleich", "Whitebalance", 24, 1, WhiteBalanceChoicesF1},
+    {9, "Blitzmodus", "Flash Mode", 12, 1, FlashModeChoicesF1, nullptr, nullptr, kFlashLinkOffset},
+    {10, "Blitzintensität", "Flash Intensity", 120, 1, FlashIntensityChoicesF1},
+    {11, "Schärfe", "Sharpness", 35, 2, SharpnessChoicesF1},
+    {12, "Kontrast", "Contrast", 47, 2, ContrastChoicesF1},
+    {13, "Sättigung", "Saturation", 59, 2, SharpnessChoicesF1},
+    {14, "Fokuspunkt", "Focus Location", 108, 1, FocusLocationChoicesF1, FocusLocationHintDe, FocusLocationHintUk},
+    {15, "Motivrahmen", "Composition outline", 192, 1, CompositionOutlineChoicesF1, CompositionOutlineHintDe,
+     CompositionOutlineHintUk},
+    {16, "Bildmanipulation", "Picture manipulation", 264, 1, PictureManipulationChoicesF1},
+    {17, "Programm Modus", "Program mode", 180, 1, ProgramModeChoicesF1},
+    {18, "Filter", "Filter", 96, 1, FilterChoicesF1, FilterHintDe, FilterHintUk},
+    {19, "Farbverstärkung", "Color enhancement", 84, 1, ColorEnhancementChoicesF1, ColorEnhancementHintDe,
+     ColorEnhancementHintUk},
+    {20, "Portrait Verfeinerung", "Portrait refiner", 384, 1, PortraitRefinerChoicesF1, PortraitRefinerHintDe,
+     PortraitRefinerHintUk},
+    {21, "Dynamikbereich", "Dynamic range", 372, 1, DynamicRangeChoicesF1, DynamicRangeHintDe, DynamicRangeHintUk},
+    {22, "Blitzassistent", "Flash assist", 336, 1, FlashAssistChoicesF1, FlashAssistHintDe, FlashAssistHintUk},
+    {23, "Anti Verwacklung", "Antishake", 312, 1, AntishakeChoicesF1, AntishakeHintDe, AntishakeHintUk},
+    {24, "AF Hilfslicht", "AF Assist Light", 324, 1, AfAssistLightChoicesF1, AfAssistLightHintDe,
+     AfAssistLightHintUk},
+}};
+inline constexpr int16_t kF1FocusOffset = 55;
+
+// EX-FC100 and EX-FS10, the first fourth-generation table: two-byte flash
+// intensity, English-only help text for dynamic range, none for antishake.
+inline constexpr RowSet FC100Rows = WithRows(
+    F1Rows,
+    {
+        {1, "Fokusregion", "AF Area", 288, 1, AfAreaChoicesFC100},
+        {9, "Blitzmodus", "Flash Mode", 12, 1, FlashModeChoicesFC100, nullptr, nullptr, kFlashLinkOffset},
+        {10, "Blitzintensität", "Flash Intensity", 119, 2, ContrastChoicesF1},
+        {21, "Dynamikbereich", "Dynamic range", 372, 1, DynamicRangeChoicesFC100, nullptr, DynamicRangeHintUk},
+        {23, "Anti Verwacklung", "Antishake", 312, 1, AntishakeChoicesFC100},
+    });
+
+// Rows 21 and 22 of the EX-FH20 and EX-Z2000/Z90: written by the English fill
+// only, so a German fill leaves them as they were.
+inline constexpr Row DynamicRangeRowFH20{
+    21, nullptr, "Dynamic range", 372, 1, DynamicRangeChoicesFH20, nullptr, DynamicRangeHintUk, kNoLink, Lang::Uk};
+inline constexpr Row FlashAssistRowFH20{
+    22, nullptr, "Flash assist", 336, 1, FlashAssistChoicesFH20, nullptr, FlashAssistHintUk, kNoLink, Lang::Uk};
+
+// EX-FH100, shared row for row by the EX-FH25: lighting instead of dynamic range, no flash assist.
+inline constexpr RowSet FH100Rows = WithRows(
+    FC100Rows,
+    {
+        {16, "Bildmanipulation", "Picture manipulation", 264, 1, PictureManipulationChoicesFH100},
+        {21, "Beleuchtung", "Lighting", 372, 1, LightingChoicesFH100},
+        AbsentRow(22),
+    });
+inline constexpr int16_t kFH100FocusOffset = 127;
+
+static_assert(HoldsRowsInOrder(F1Rows) && HoldsRowsInOrder(FC100Rows) && HoldsRowsInOrder(FH100Rows));
+
+}  // namespace lumeno::f1_to_fh25_rows

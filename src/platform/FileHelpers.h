@@ -1,0 +1,27 @@
+// Testing, naming and listing files. Paths are UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumeno {
+
+// True when `path` names a file whose length can be read; a folder or an empty path gives false.
+bool FileExists(const std::string& path);
+
+// The text after the last "/" or "\", or the whole text when it has neither.
+std::string FileNameOfPath(std::string_view path);
+
+// Wildcard match, case-sensitive: "*" any run, "?" any one character, "#" one digit,
+// "[abc]" one of the listed characters, "[!abc]" one character not listed.
+bool MatchesPattern(std::string_view name, std::string_view pattern);
+
+// Lists the files (not folders) directly in `folder` whose upper-cased names match
+// `pattern`, stores folder + "/" + name at names[count], names[count + 1], ... and
+// raises `count` by the number added, which is returned. The new names come sorted
+// by name without regard to case, so numbering that follows them is repeatable.
+// Pending events are processed once first; a folder that cannot be listed adds nothing.
+int FindFiles(const std::string& folder, std::string_view pattern, std::vector<std::string>& names, int& count);
+
+}  // namespace lumeno

@@ -1,0 +1,100 @@
+#include "platform/ui/QtDialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "platform/FileFilter.h"
+#include "platform/ui/FolderBrowser.h"
+
+namespace lumeno {
+namespace {
+
+void Prepare(QFileDialog& dialog, const FileDialogRequest& request) {
+    dialog.setWindowTitle(request.title);
+    // Descriptions already name their patterns; the case-insensitive form stays out of sight.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    const QStringList filters = QtNameFilters(request.filter);
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    if (!request.initialFolder.isEmpty()) dialog.setDirectory(request.initialFolder);
+    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+}
+
+std::optional<QString> Run(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+QMessageBox::Icon ToQt(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Information: return QMessageBox::Information;
+        case MsgIcon::Exclamation: return QMessageBox::Warning;
+        case MsgIcon::Critical: return QMessageBox::Critical;
+        case MsgIcon::Question: return QMessageBox::Question;
+        case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+std::optional<QString> QtDialogs::OpenFile(QWidget* parent, const FileDialogRequest& request) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    Prepare(dialog, request);
+    return Run(dialog);
+}
+
+std::optional<QString> QtDialogs::SaveFile(QWidget* parent, const FileDialogRequest& request) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QString());  // a typed name is taken as it stands
+    Prepare(dialog, request);             // overwriting is confirmed by the dialog itself
+    return Run(dialog);
+}
+
+std::optional<QString> QtDialogs::BrowseFolder(QWidget* parent, const QString& prompt) {
+    FolderBrowser browser(parent, prompt);
+    if (browser.exec() != QDialog::Accepted || browser.SelectedFolder().isEmpty()) return std::nullopt;
+    return browser.SelectedFolder();
+}
+
+std::optional<QColor> QtDialogs::ChooseColor(QWidget* parent, const QColor& initial) {
+    QColorDialog dialog(initial, parent);
+    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid()) return std::nullopt;
+    return dialog.selectedColor();
+}
+
+MsgResult QtDialogs::Message(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
+                             MsgButtons buttons) {
+    QMessageBox box(parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setWindowTitle(title);
+    box.setIcon(ToQt(icon));
+    switch (buttons) {
+        case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case MsgButtons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+    }
+    // The first button is the default, as in the message boxes this program always had.
+    box.setDefaultButton(buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? QMessageBox::Ok
+                                                                                      : QMessageBox::Yes);
+    switch (box.exec()) {
+        case QMessageBox::Ok: return MsgResult::Ok;
+        case QMessageBox::Yes: return MsgResult::Yes;
+        case QMessageBox::No: return MsgResult::No;
+        default: break;
+    }
+    // Closed without a button: Escape means Cancel, or No where there is no Cancel.
+    if (buttons == MsgButtons::Ok) return MsgResult::Ok;
+    if (buttons == MsgButtons::YesNo) return MsgResult::No;
+    return MsgResult::Cancel;
+}
+
+}  // namespace lumeno

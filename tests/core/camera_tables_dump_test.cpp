@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include "core/SetHeader.h"
+
+namespace lumeno {
+namespace {
+
+struct DumpRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+DumpRun RunDump(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(LUMENO_BIN_DIR "/camera_tables_dump"), arguments);
+    DumpRun run;
+    if (!process.waitForFinished(30000)) return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+TEST(CameraTablesDump, PrintsAllRecordsWithTwentyFiveRowsInEitherLanguage) {
+    for (const char* language : {"de", "uk"}) {
+        SCOPED_TRACE(language);
+        const DumpRun run = RunDump({language});
+        ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(run.out, &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+        const QJsonObject root = doc.object();
+        EXPECT_EQ(root["language"].toString(), language);
+        const QJsonObject records = root["records"].toObject();
+        ASSERT_EQ(records.size(), 58);
+        const CameraHeaderRow* headers = CameraHeaderRows();
+        for (int c = 1; c <= 58; ++c) {
+            const QJsonObject r = records[QString::number(c)].toObject();
+            EXPECT_EQ(r["TypeCode"].toInt(), c);
+            EXPECT_EQ(r["ModelName"].toString().toStdString(), headers[c - 1].modelName);
+            EXPECT_EQ(r["HeaderLength"].toInt(), headers[c - 1].headerLength);
+            for (const char* key : {"ShortName", "LongName", "FileTemplate", "FileFilter", "HeaderFile"})
+                EXPECT_TRUE(r[key].isString()) << c << key;
+            const QJsonArray rows = r["rows"].toArray();
+            ASSERT_EQ(rows.size(), 25) << c;
+            for (int p = 0; p < 25; ++p) {
+                const QJsonObject row = rows[p].toObject();
+                EXPECT_EQ(row["p"].toInt(-1), p);
+                for (const char* key : {"ParamName", "ParamHint"}) EXPECT_TRUE(row[key].isString()) << key;
+                for (const char* key : {"ParamOffset", "ParamBytes", "LinkCount", "LinkOffset"})
+                    EXPECT_TRUE(row[key].isDouble()) << key;
+                for (const QJsonValue choice : row["choices"].toArray()) {
+                    const QJsonObject ch = choice.toObject();
+                    EXPECT_GE(ch["j"].toInt(-1), 0);
+                    EXPECT_LE(ch["j"].toInt(99), 60);
+                    ASSERT_EQ(ch["bytes"].toArray().size(), 3);
+                    for (const QJsonValue b : ch["bytes"].toArray()) EXPECT_TRUE(b.toInt(-1) >= 0 && b.toInt(-1) <= 255);
+                }
+            }
+        }
+        EXPECT_EQ(records["12"].toObject()["FileTemplate"].toString(), "UEXZ3xxx.JPE");
+        EXPECT_EQ(records["1"].toObject()["HeaderFile"].toString(), "header\\header600.dat");
+    }
+}
+
+TEST(CameraTablesDump, RefusesAnyOtherArgumentWithoutOutput) {
+    for (const QStringList& args : {QStringList{}, QStringList{"en"}, QStringList{"de", "uk"}, QStringList{"UK"}}) {
+        const DumpRun run = RunDump(args);
+        EXPECT_NE(run.exitCode, 0) << args.join(' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace lumeno

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include "TempFiles.h"
+#include "platform/SingleInstance.h"
+
+namespace lumeno {
+namespace {
+
+using test::TempFolder;
+
+TEST(SingleInstance, SecondCopyFindsTheFirst) {
+    TempFolder dir;
+    SingleInstance first(dir.Path());
+    ASSERT_EQ(first.Acquire(), SingleInstance::Result::Acquired);
+    EXPECT_EQ(first.Acquire(), SingleInstance::Result::Acquired);  // asking again is harmless
+    SingleInstance second(dir.Path());
+    EXPECT_EQ(second.Acquire(), SingleInstance::Result::AnotherInstance);
+}
+
+TEST(SingleInstance, LockIsFreedWhenTheFirstEnds) {
+    TempFolder dir;
+    {
+        SingleInstance first(dir.Path());
+        ASSERT_EQ(first.Acquire(), SingleInstance::Result::Acquired);
+    }
+    SingleInstance next(dir.Path());
+    EXPECT_EQ(next.Acquire(), SingleInstance::Result::Acquired);
+}
+
+TEST(SingleInstance, LockOfAProcessThatDiedIsTakenOver) {
+    TempFolder dir;
+    // The pid of a process that has ended, written as QLockFile writes its lock.
+    QProcess gone;
+    gone.start("true");
+    ASSERT_TRUE(gone.waitForFinished());
+    const qint64 deadPid = gone.processId() ? gone.processId() : 999999;
+    test::WriteBytes(dir.Path("lumeno.lock"), std::to_string(deadPid) + "\nlumeno\n\n");
+    SingleInstance start(dir.Path());
+    EXPECT_EQ(start.Acquire(), SingleInstance::Result::Acquired);
+}
+
+TEST(SingleInstance, OldLockOfALiveProcessStillCounts) {
+    TempFolder dir;
+    const std::string path = dir.Path("lumeno.lock");
+    test::WriteBytes(path, std::to_string(QCoreApplication::applicationPid()) + "\n" +
+                               QCoreApplication::applicationName().toStdString() + "\n\n");
+    QFile lockFile(QString::fromStdString(path));
+    ASSERT_TRUE(lockFile.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(lockFile.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+    lockFile.close();
+    SingleInstance start(dir.Path());
+    EXPECT_EQ(start.Acquire(), SingleInstance::Result::AnotherInstance);
+}
+
+TEST(SingleInstance, FolderWithoutAccessIsNotAnotherInstance) {
+    TempFolder dir;
+    SingleInstance missingFolder(dir.Path("missing"));
+    EXPECT_EQ(missingFolder.Acquire(), SingleInstance::Result::Unavailable);
+}
+
+TEST(CanWriteSettings, NeedsAWritableFolderAndFile) {
+    TempFolder dir;
+    EXPECT_TRUE(CanWriteSettings(dir.Path("lumeno.ini")));
+    test::WriteBytes(dir.Path("lumeno.ini"), "[config]\r\n");
+    EXPECT_TRUE(CanWriteSettings(dir.Path("lumeno.ini")));
+    EXPECT_FALSE(CanWriteSettings(dir.Path("missing/lumeno.ini")));
+    QDir(QString::fromStdString(dir.Path())).mkdir("folder.ini");
+    EXPECT_FALSE(CanWriteSettings(dir.Path("folder.ini")));
+    EXPECT_TRUE(QDir(QString::fromStdString(dir.Path())).entryList(QStringList{".lumeno-write-test*"},
+                                                                    QDir::Files | QDir::Hidden).isEmpty());
+
+    if (geteuid() == 0) return;  // permissions do not bind root
+    QFile::setPermissions(QString::fromStdString(dir.Path("lumeno.ini")), QFileDevice::ReadOwner);
+    EXPECT_FALSE(CanWriteSettings(dir.Path("lumeno.ini")));
+    QFile::setPermissions(QString::fromStdString(dir.Path()), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(CanWriteSettings(dir.Path("other.ini")));
+    SingleInstance readOnlyFolder(dir.Path());
+    EXPECT_EQ(readOnlyFolder.Acquire(), SingleInstance::Result::Unavailable);
+    QFile::setPermissions(QString::fromStdString(dir.Path()),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+}  // namespace
+}  // namespace lumeno
