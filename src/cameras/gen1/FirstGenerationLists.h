@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "cameras/CameraTable.h"
+#include "cameras/SharedHintTexts.h"
 
 namespace lumeno::first_generation_lists {
 
@@ -356,33 +357,10 @@ inline constexpr Choice ColorEnhancementChoices[] = {
 
 // --- Help texts -----------------------------------------------------------------
 
-inline constexpr const char* FocusLocationHintDe =
-    "Dieser Parameter verschiebt das Zentrum der Scharfstellung."
-    "Die Fokusregion sollte gleichzeitig auf \"Frei\" gesetzt werden.\r\n\r\n";
-inline constexpr const char* FocusLocationHintUk =
-    "This parameter moves the center of focus."
-    "The focus region should be set to  \"free\" at the same time.\r\n\r\n";
-
-inline constexpr const char* CompositionOutlineHintDe =
-    "Blendet einen Hilfsrahmen oder Hilfslinien auf dem Display der Kamera ein um das Motiv besser "
-    "positionieren zu können.\r\n\r\n\r\n";
-inline constexpr const char* CompositionOutlineHintUk =
-    "Overlays a frame or lines on the display that help positioning the subject.\r\n\r\n\r\n";
-
-inline constexpr const char* FilterHintDe =
-    "Bewirkt das gleiche als wenn ein Filter der entsprechenden Farbe vor das Objektiv geschraubt "
-    "würde.\r\n\r\n\r\n";
-inline constexpr const char* FilterHintUk = "Same effect as putting a filter in front of the lens.\r\n\r\n\r\n";
-
-inline constexpr const char* ColorEnhancementHintDe =
-    "Der gewählte Farbton wird mit höherer Sättigung aufgenommen.\r\n\r\n\r\n";
-inline constexpr const char* ColorEnhancementHintUk = "The chosen color will have a higher saturation.\r\n\r\n\r\n";
-
-inline constexpr const char* FlashAssistHintDe =
-    "Schaltet den Blitzassistenten ein- oder aus.\r\n"
-    "Weitere Informationen dazu im Handbuch der Kamera.\r\n\r\n";
-inline constexpr const char* FlashAssistHintUk =
-    "Switches the flash-assist mode on or off.\r\n"
-    "Find more information on this in the manual of the camera.\r\n\r\n";
+using shared_lists::ColorEnhancementHintDe, shared_lists::ColorEnhancementHintUk;
+using shared_lists::CompositionOutlineHintDe, shared_lists::CompositionOutlineHintUk;
+using shared_lists::FilterHintDe, shared_lists::FilterHintUk;
+using shared_lists::FlashAssistHintDe, shared_lists::FlashAssistHintUk;
+using shared_lists::FocusLocationHintDe, shared_lists::FocusLocationHintUk;
 
 }  // namespace lumeno::first_generation_lists

@@ -39,7 +39,8 @@ constexpr Row kZ5Rows[] = {
     {21, "", ""},
     {22, "Blitzassistent", "Flash assist", 129, 1, FlashAssistAutoOneChoices, FlashAssistHintDe,
      FlashAssistHintUk},
-    {23, "Lichtverstärkung", "High Gain", 415, 1, HighGainChoices, SensitivityHintDe, SensitivityHintUk},
+    {23, "Lichtverstärkung", "High Gain", 415, 1, HighGainChoices, HighSensitivityAntishakeHintDe,
+     HighSensitivityAntishakeHintUk},
 };
 
 constexpr CameraTable kZ5Table{kZ5Rows};

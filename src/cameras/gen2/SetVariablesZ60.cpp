@@ -49,7 +49,8 @@ constexpr Row kZ60Rows[] = {
     {21, "", ""},
     {22, "Blitzassistent", "Flash assist", 129, 1, FlashAssistAutoOneChoices, FlashAssistHintDe,
      FlashAssistHintUk},
-    {23, "Lichtverstärkung", "High Gain", 415, 1, HighGainChoices, SensitivityHintDe, SensitivityHintUk},
+    {23, "Lichtverstärkung", "High Gain", 415, 1, HighGainChoices, HighSensitivityAntishakeHintDe,
+     HighSensitivityAntishakeHintUk},
 };
 
 constexpr CameraTable kZ60Table{kZ60Rows};

@@ -60,8 +60,8 @@ constexpr Row kZ600Rows[] = {
     ColorEnhancementRow,
     {21, "", ""},
     {22, "Blitzassistent", "Flash assist", 129, 1, kZ600FlashAssistChoices, FlashAssistHintDe, FlashAssistHintUk},
-    {23, "Lichtverstärkung", "High Gain", 427, 1, HighGainAntiShakeChoices, HighGainAntiShakeHintDe,
-     HighGainAntiShakeHintUk},
+    {23, "Lichtverstärkung", "High Gain", 427, 1, HighGainAntiShakeChoices, HighSensitivityAntishakeHintDe,
+     HighSensitivityAntishakeHintUk},
     {24, "AF Hilfslicht", "AF Assist Light", 439, 1, AfAssistLightChoices, AfAssistLightHintDe,
      AfAssistLightHintUk},
 };

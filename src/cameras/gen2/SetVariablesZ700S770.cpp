@@ -53,7 +53,8 @@ constexpr Row kZ700S770Rows[] = {
     {21, "", ""},
     {22, "Blitzassistent", "Flash assist", 439, 1, FlashAssistAutoZeroChoices, FlashAssistHintDe,
      FlashAssistHintUk},
-    {23, "Lichtverstärkung", "High Gain", 415, 1, HighGainChoices, SensitivityHintDe, SensitivityHintUk},
+    {23, "Lichtverstärkung", "High Gain", 415, 1, HighGainChoices, HighSensitivityAntishakeHintDe,
+     HighSensitivityAntishakeHintUk},
     {24, "AF Hilfslicht", "AF Assist Light", 427, 1, AfAssistLightChoices, AfAssistLightHintDe,
      AfAssistLightHintUk},
 };

@@ -72,8 +72,8 @@ constexpr Row kZ850Rows[] = {
     {21, "", ""},
     {22, "Blitzassistent", "Flash assist", 439, 1, FlashAssistAutoFirstChoices, FlashAssistHintDe,
      FlashAssistHintUk},
-    {23, "Lichtverstärkung", "High Gain", 415, 1, HighGainAntiShakeChoices, HighGainAntiShakeHintDe,
-     HighGainAntiShakeHintUk},
+    {23, "Lichtverstärkung", "High Gain", 415, 1, HighGainAntiShakeChoices, HighSensitivityAntishakeHintDe,
+     HighSensitivityAntishakeHintUk},
     {24, "AF Hilfslicht", "AF Assist Light", 427, 1, AfAssistLightChoices, AfAssistLightHintDe,
      AfAssistLightHintUk},
 };

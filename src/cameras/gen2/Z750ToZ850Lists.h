@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cameras/CameraTable.h"
+#include "cameras/SharedHintTexts.h"
 #include "cameras/gen1/FirstGenerationLists.h"
 
 namespace lumeno::z750_to_z850_lists {
@@ -102,19 +103,8 @@ inline constexpr const char* HighGainHintUk =
     "Switches the high sensitivity mode on or off.\r\n"
     "Find more information on this in the manual of the camera.\r\n\r\n";
 
-inline constexpr const char* HighGainAntiShakeHintDe =
-    "Schaltet den Modus für hohe Empfindlichkeit / Antiverwacklung ein- oder aus.\r\n"
-    "Weitere Informationen dazu im Handbuch der Kamera.\r\n\r\n";
-inline constexpr const char* HighGainAntiShakeHintUk =
-    "Switches the high sensitivity / antishake mode on or off.\r\n"
-    "Find more information on this in the manual of the camera.\r\n\r\n";
-
-inline constexpr const char* AfAssistLightHintDe =
-    "Schaltet das Autofokus Hilfslicht ein oder aus.\r\n"
-    "Weitere Informationen dazu im Handbuch der Kamera.\r\n\r\n";
-inline constexpr const char* AfAssistLightHintUk =
-    "Turns autofocus light on or off.\r\n"
-    "Find more information on this in the manual of the camera.\r\n\r\n";
+using shared_lists::AfAssistLightHintDe, shared_lists::AfAssistLightHintUk;
+using shared_lists::HighSensitivityAntishakeHintDe, shared_lists::HighSensitivityAntishakeHintUk;
 
 // Rows that the EX-S500 family, EX-Z600 and EX-Z850 tables write alike (their
 // headers put the values 24 bytes later than the first generation's).

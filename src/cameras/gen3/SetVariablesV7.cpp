@@ -39,7 +39,8 @@ constexpr Row kV7Rows[] = {
      DynamicRangeHintUk},
     {22, "Blitzassistent", "Flash assist", 403, 1, FlashAssistAutoZeroChoices, FlashAssistHintDe,
      FlashAssistHintUk},
-    {23, "Anti Verwacklung", "Antishake", 379, 1, AntishakeChoices, SensitivityHintDe, SensitivityHintUk},
+    {23, "Anti Verwacklung", "Antishake", 379, 1, AntishakeChoices, HighSensitivityAntishakeHintDe,
+     HighSensitivityAntishakeHintUk},
     {24, "AF Hilfslicht", "AF Assist Light", 391, 1, AfAssistLightChoices, AfAssistLightHintDe,
      AfAssistLightHintUk},
 };

@@ -76,7 +76,8 @@ constexpr Row kV8Rows[] = {
      DynamicRangeHintUk},
     {22, "Blitzassistent", "Flash assist", 391, 1, FlashAssistAutoZeroChoices, FlashAssistHintDe,
      FlashAssistHintUk},
-    {23, "Anti Verwacklung", "Antishake", 367, 1, AntishakeChoices, SensitivityHintDe, SensitivityHintUk},
+    {23, "Anti Verwacklung", "Antishake", 367, 1, AntishakeChoices, HighSensitivityAntishakeHintDe,
+     HighSensitivityAntishakeHintUk},
     {24, "AF Hilfslicht", "AF Assist Light", 379, 1, AfAssistLightChoices, AfAssistLightHintDe,
      AfAssistLightHintUk},
 };

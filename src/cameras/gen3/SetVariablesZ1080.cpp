@@ -53,7 +53,8 @@ constexpr RowSet kZ1080Rows = WithRows(
         {15, "Motivrahmen", "Composition outline", 192, 1, CompositionOutlineChoicesZ1080,
          CompositionOutlineHintDe, CompositionOutlineHintUk},
         {17, "Programm Modus", "Program mode", 180, 1, ProgramModeChoicesZ1080},
-        {23, "Anti Verwacklung", "Antishake", 312, 1, AntishakeChoicesZ1080, AntishakeHintDe, AntishakeHintUk},
+        {23, "Anti Verwacklung", "Antishake", 312, 1, AntishakeChoicesZ1080, HighSensitivityAntishakeHintDe,
+         HighSensitivityAntishakeHintUk},
     });
 
 constexpr int16_t kZ1080FocusOffset = 55;

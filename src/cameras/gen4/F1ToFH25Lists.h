@@ -1,4 +1,4 @@
-// Choice lists and help texts shared by the EX-F1, EX-Z1080/Z20 and every
+// Choice lists shared by the EX-F1, EX-Z1080/Z20 and every
 // fourth-generation table (EX-FC100 to EX-FH25).
 #pragma once
 
@@ -265,51 +265,5 @@ inline constexpr Choice AfAssistLightChoicesF1[] = {
     {1, "Ein", "On", Val(1)},
     {2, "Aus", "Off", Val(0)},
 };
-
-// Help texts. The focus-location text joins its two sentences without a blank.
-inline constexpr const char* FocusLocationHintDe =
-    "Dieser Parameter verschiebt das Zentrum der Scharfstellung."
-    "Die Fokusregion sollte gleichzeitig auf \"Frei\" gesetzt werden.\r\n\r\n";
-inline constexpr const char* FocusLocationHintUk =
-    "This parameter moves the center of focus."
-    "The focus region should be set to  \"free\" at the same time.\r\n\r\n";
-inline constexpr const char* CompositionOutlineHintDe =
-    "Blendet einen Hilfsrahmen oder Hilfslinien auf dem Display der Kamera ein um das Motiv besser "
-    "positionieren zu können.\r\n\r\n\r\n";
-inline constexpr const char* CompositionOutlineHintUk =
-    "Overlays a frame or lines on the display that help positioning the subject.\r\n\r\n\r\n";
-inline constexpr const char* FilterHintDe =
-    "Bewirkt das gleiche als wenn ein Filter der entsprechenden Farbe vor das Objektiv geschraubt "
-    "würde.\r\n\r\n\r\n";
-inline constexpr const char* FilterHintUk = "Same effect as putting a filter in front of the lens.\r\n\r\n\r\n";
-inline constexpr const char* ColorEnhancementHintDe =
-    "Der gewählte Farbton wird mit höherer Sättigung aufgenommen.\r\n\r\n\r\n";
-inline constexpr const char* ColorEnhancementHintUk = "The chosen color will have a higher saturation.\r\n\r\n\r\n";
-inline constexpr const char* PortraitRefinerHintDe = "Verbesserte Reproduktion von Hauttönen.\r\n\r\n\r\n";
-inline constexpr const char* PortraitRefinerHintUk = "Enhances skin tone reproduction.\r\n\r\n\r\n";
-inline constexpr const char* DynamicRangeHintDe =
-    "Vergrößert den Dynamikumfang des Bildes.\r\n"
-    "Weitere Informationen dazu im Handbuch der Kamera.\r\n\r\n";
-inline constexpr const char* DynamicRangeHintUk =
-    "Increases the dynamic range of the picture.\r\n"
-    "Find more information on this in the manual of the camera.\r\n\r\n";
-inline constexpr const char* FlashAssistHintDe =
-    "Schaltet den Blitzassistenten ein- oder aus.\r\n"
-    "Weitere Informationen dazu im Handbuch der Kamera.\r\n\r\n";
-inline constexpr const char* FlashAssistHintUk =
-    "Switches the flash-assist mode on or off.\r\n"
-    "Find more information on this in the manual of the camera.\r\n\r\n";
-inline constexpr const char* AntishakeHintDe =
-    "Schaltet den Modus für hohe Empfindlichkeit / Antiverwacklung ein- oder aus.\r\n"
-    "Weitere Informationen dazu im Handbuch der Kamera.\r\n\r\n";
-inline constexpr const char* AntishakeHintUk =
-    "Switches the high sensitivity / antishake mode on or off.\r\n"
-    "Find more information on this in the manual of the camera.\r\n\r\n";
-inline constexpr const char* AfAssistLightHintDe =
-    "Schaltet das Autofokus Hilfslicht ein oder aus.\r\n"
-    "Weitere Informationen dazu im Handbuch der Kamera.\r\n\r\n";
-inline constexpr const char* AfAssistLightHintUk =
-    "Turns autofocus light on or off.\r\n"
-    "Find more information on this in the manual of the camera.\r\n\r\n";
 
 }  // namespace lumeno::f1_to_fh25_lists

@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 #include "cameras/CameraTable.h"
+#include "cameras/SharedHintTexts.h"
 #include "cameras/gen4/F1ToFH25Lists.h"
 #include "cameras/gen4/FC100ToFH25Lists.h"
 
@@ -18,6 +19,7 @@ namespace lumeno::f1_to_fh25_rows {
 
 using namespace f1_to_fh25_lists;
 using namespace fc100_to_fh25_lists;
+using namespace shared_lists;
 
 using RowSet = std::array<Row, kParamRows>;  // index p holds row p
 
@@ -67,7 +69,8 @@ inline constexpr RowSet F1Rows = {{
      PortraitRefinerHintUk},
     {21, "Dynamikbereich", "Dynamic range", 372, 1, DynamicRangeChoicesF1, DynamicRangeHintDe, DynamicRangeHintUk},
     {22, "Blitzassistent", "Flash assist", 336, 1, FlashAssistChoicesF1, FlashAssistHintDe, FlashAssistHintUk},
-    {23, "Anti Verwacklung", "Antishake", 312, 1, AntishakeChoicesF1, AntishakeHintDe, AntishakeHintUk},
+    {23, "Anti Verwacklung", "Antishake", 312, 1, AntishakeChoicesF1, HighSensitivityAntishakeHintDe,
+     HighSensitivityAntishakeHintUk},
     {24, "AF Hilfslicht", "AF Assist Light", 324, 1, AfAssistLightChoicesF1, AfAssistLightHintDe,
      AfAssistLightHintUk},
 }};

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cameras/CameraTable.h"
+#include "cameras/SharedHintTexts.h"
 
 namespace lumeno::zr_tables {
 
@@ -303,6 +304,14 @@ inline constexpr Choice PictureManipulationWithAntiShakeChoices[] = {
 
 // ---- The 25 rows ----
 
+using shared_lists::ColorEnhancementHintDe, shared_lists::ColorEnhancementHintUk;
+using shared_lists::CompositionOutlineHintDe, shared_lists::CompositionOutlineHintUk;
+using shared_lists::DynamicRangeHintUk;
+using shared_lists::FilterHintDe, shared_lists::FilterHintUk;
+using shared_lists::FlashAssistHintDe, shared_lists::FlashAssistHintUk;
+using shared_lists::FocusLocationHintDe, shared_lists::FocusLocationHintUk;
+using shared_lists::PortraitRefinerHintDe, shared_lists::PortraitRefinerHintUk;
+
 using RowArray = std::array<Row, kParamRows>;
 
 // The shared rows with a model's own lists for Focus, AF Area, ISO and Picture manipulation.
@@ -325,36 +334,20 @@ constexpr RowArray FifthGenerationRows(ChoiceList focus, ChoiceList afArea, Choi
         {11, "Schärfe", "Sharpness", 35, 2, SharpnessSaturationChoices},
         {12, "Kontrast", "Contrast", 47, 2, ContrastChoices},
         {13, "Sättigung", "Saturation", 59, 2, SharpnessSaturationChoices},
-        {14, "Fokuspunkt", "Focus Location", 108, 1, FocusLocationChoices,
-         "Dieser Parameter verschiebt das Zentrum der Scharfstellung."
-         "Die Fokusregion sollte gleichzeitig auf \"Frei\" gesetzt werden.\r\n\r\n",
-         "This parameter moves the center of focus."
-         "The focus region should be set to  \"free\" at the same time.\r\n\r\n"},
-        {15, "Motivrahmen", "Composition outline", 192, 1, CompositionOutlineChoices,
-         "Blendet einen Hilfsrahmen oder Hilfslinien auf dem Display der Kamera ein um das Motiv "
-         "besser positionieren zu können.\r\n\r\n\r\n",
-         "Overlays a frame or lines on the display that help positioning the subject.\r\n\r\n\r\n"},
+        {14, "Fokuspunkt", "Focus Location", 108, 1, FocusLocationChoices, FocusLocationHintDe,
+         FocusLocationHintUk},
+        {15, "Motivrahmen", "Composition outline", 192, 1, CompositionOutlineChoices, CompositionOutlineHintDe,
+         CompositionOutlineHintUk},
         {16, "Bildmanipulation", "Picture manipulation", 264, 1, pictureManipulation},
         {17, "Programm Modus", "Program mode", 180, 1, ProgramModeChoices},
-        {18, "Filter", "Filter", 96, 1, ColourFilterChoices,
-         "Bewirkt das gleiche als wenn ein Filter der entsprechenden Farbe vor das Objektiv "
-         "geschraubt würde.\r\n\r\n\r\n",
-         "Same effect as putting a filter in front of the lens.\r\n\r\n\r\n"},
-        {19, "Farbverstärkung", "Color enhancement", 84, 1, ColorEnhancementChoices,
-         "Der gewählte Farbton wird mit höherer Sättigung aufgenommen.\r\n\r\n\r\n",
-         "The chosen color will have a higher saturation.\r\n\r\n\r\n"},
-        {20, "Portrait Verfeinerung", "Portrait refiner", 384, 1, PortraitRefinerChoices,
-         "Verbesserte Reproduktion von Hauttönen.\r\n\r\n\r\n",
-         "Enhances skin tone reproduction.\r\n\r\n\r\n"},
+        {18, "Filter", "Filter", 96, 1, ColourFilterChoices, FilterHintDe, FilterHintUk},
+        {19, "Farbverstärkung", "Color enhancement", 84, 1, ColorEnhancementChoices, ColorEnhancementHintDe,
+         ColorEnhancementHintUk},
+        {20, "Portrait Verfeinerung", "Portrait refiner", 384, 1, PortraitRefinerChoices, PortraitRefinerHintDe,
+         PortraitRefinerHintUk},
         // English only: the German branch leaves whatever hint the record held.
-        {21, "Dynamikbereich", "Dynamic range", 372, 1, DynamicRangeChoices, nullptr,
-         "Increases the dynamic range of the picture.\r\n"
-         "Find more information on this in the manual of the camera.\r\n\r\n"},
-        {22, "Blitzassistent", "Flash assist", 336, 1, FlashAssistChoices,
-         "Schaltet den Blitzassistenten ein- oder aus.\r\n"
-         "Weitere Informationen dazu im Handbuch der Kamera.\r\n\r\n",
-         "Switches the flash-assist mode on or off.\r\n"
-         "Find more information on this in the manual of the camera.\r\n\r\n"},
+        {21, "Dynamikbereich", "Dynamic range", 372, 1, DynamicRangeChoices, nullptr, DynamicRangeHintUk},
+        {22, "Blitzassistent", "Flash assist", 336, 1, FlashAssistChoices, FlashAssistHintDe, FlashAssistHintUk},
         {23, "Anti Verwacklung", "Antishake", 312, 1, AntishakeChoices},
         {24, "AF Hilfslicht", "AF Assist Light", 324, 1, AfAssistLightChoices},
     }};
