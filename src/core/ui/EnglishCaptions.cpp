@@ -6,6 +6,8 @@
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/frmMain.h"
 #include "imaging/ui/frmAlbum.h"
+#include "info/ui/frmAbout.h"
+#include "scenes/ui/frmGrip.h"
 
 namespace lumeno {
 
@@ -14,7 +16,9 @@ void ApplyEnglishCaptions(AppContext& ctx) {
     // Each window keeps its own English texts and exposes ApplyEnglishCaptions();
     // a window joins here with one line, in the order of the comment in the header.
     ctx.windows.Get<frmMain>().ApplyEnglishCaptions();
+    ctx.windows.Get<frmGrip>().ApplyEnglishCaptions();
     ctx.windows.Get<frmAlbum>().ApplyEnglishCaptions();
+    ctx.windows.Get<frmAbout>().ApplyEnglishCaptions();
 }
 
 }  // namespace lumeno

@@ -16,7 +16,6 @@
 #include "core/ui/Captions.h"
 #include "core/ui/UiText.h"
 #include "core/ui/WindowRegistry.h"
-#include "core/ui/frmMain.h"
 #include "imaging/AlbumNames.h"
 #include "imaging/AlbumSettings.h"
 #include "imaging/ConversionRun.h"
@@ -78,7 +77,7 @@ void Yield() { QCoreApplication::processEvents(); }
 }  // namespace
 
 frmAlbum::frmAlbum(AppContext& ctx)
-    : QDialog(ctx.windows.Find<frmMain>()), ctx_(ctx), album_(ctx.state.Album) {
+    : ctx_(ctx), album_(ctx.state.Album) {
     setObjectName("frmAlbum");
     setWindowTitle("Lumeno PC --> Kamera");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -193,11 +192,13 @@ void frmAlbum::Load() {
     // limited further and stored again by its change handler.
     album_.AlbumJpegQuality = StoredJpegQuality(ctx_.state);
     sldJpegQual->setValue(album_.AlbumJpegQuality);
+    // Only a corrected size index is stored again: opening the window (as the English
+    // captions do at start-up) changes no setting.
+    album_.AlbumShrinkIndex = StoredShrinkIndex(ctx_.state);
     {
         const QSignalBlocker block(cmbShrinkFactor);
-        cmbShrinkFactor->setCurrentIndex(StoredShrinkIndex(ctx_.state));
+        cmbShrinkFactor->setCurrentIndex(album_.AlbumShrinkIndex);
     }
-    cmbShrinkFactor_Click();
     album_.AlbumNameNumber = txtFileName->text().toStdString();
 }
 
