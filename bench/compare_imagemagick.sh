@@ -44,7 +44,7 @@ done
 
 now() { date +%s%N; }
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
-rate() { awk -v n="$PICTURES" -v ns="$1" 'BEGIN {printf "%.3f", n / (ns / 1e9)}'; }
+rate() { awk -v n="$PICTURES" -v ns="$1" 'BEGIN {printf "%.3f\n", n / (ns / 1e9)}'; }
 
 rm -rf timing && mkdir timing
 for ((r = 0; r < ROUNDS; r++)); do
