@@ -63,7 +63,7 @@ ConversionRun::Result ConversionRun::Run() {
     PreparationPool pool(count > 0 ? ahead : 0);
     std::vector<std::shared_ptr<PreparationPool::Job>> jobs(static_cast<size_t>(count));
     std::vector<Preparation> prepared(static_cast<size_t>(count));
-    int submitted = 0;                  // pictures [0, submitted) were looked at for preparing ahead
+    int submitted = 0;                     // pictures [0, submitted) were looked at for preparing ahead
     std::string submittedNumber = number;  // the number of picture `submitted`
 
     for (int i = 0; i < count; ++i) {
