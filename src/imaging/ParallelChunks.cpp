@@ -16,6 +16,9 @@ namespace {
 
 // At most this many threads: the program shares the machine with whatever else runs.
 constexpr int kMostThreads = 4;
+// A thread is started only for this many blocks or more: below that, starting it (and
+// waiting for a processor on a busy machine) costs more than it saves.
+constexpr int64_t kBlocksPerThread = 4096;
 
 int UsableProcessors() {
     cpu_set_t set;
@@ -25,27 +28,27 @@ int UsableProcessors() {
 
 }  // namespace
 
-void ParallelChunks(int32_t count, int32_t chunk, const std::function<void(int32_t, int32_t)>& work) {
+void ParallelChunks(int32_t count, int32_t chunk, int64_t blocks, const std::function<ChunkWork()>& makeWorker) {
     if (count <= 0) return;
     chunk = std::max(chunk, 1);
     const int32_t chunks = (count - 1) / chunk + 1;
-    const int threads = std::min({kMostThreads, UsableProcessors(), int(chunks)});
+    const int threads =
+        int(std::min<int64_t>({kMostThreads, UsableProcessors(), chunks, std::max<int64_t>(1, blocks / kBlocksPerThread)}));
     if (threads <= 1) {
-        work(0, count);
+        makeWorker()(0, count);
         return;
     }
     std::atomic<int32_t> next{0};
     std::exception_ptr failure;
     std::mutex failureLock;
     auto run = [&] {
-        for (int32_t c = next++; c < chunks; c = next++) {
-            try {
-                work(c * chunk, std::min(count, (c + 1) * chunk));
-            } catch (...) {
-                std::lock_guard lock(failureLock);
-                if (!failure) failure = std::current_exception();
-                next = chunks;
-            }
+        try {
+            const ChunkWork work = makeWorker();
+            for (int32_t c = next++; c < chunks; c = next++) work(c * chunk, std::min(count, (c + 1) * chunk));
+        } catch (...) {
+            std::lock_guard lock(failureLock);
+            if (!failure) failure = std::current_exception();
+            next = chunks;
         }
     };
     std::vector<std::thread> pool;
