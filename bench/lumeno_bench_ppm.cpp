@@ -1,5 +1,6 @@
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "PpmRaster.h"
@@ -26,6 +27,21 @@ bool HeaderNumber(std::FILE* f, long& value) {
     return c != EOF && std::isspace(c);  // exactly one blank before the pixels
 }
 
+typedef uint8_t v16u8 __attribute__((vector_size(16)));
+
+// Red, green, blue to blue, green, red, four pixels at a time (the 16 bytes read end
+// inside the row or in the spare bytes after the raster).
+__attribute__((target_clones("arch=x86-64-v3", "default"))) void SwapRedAndBlue(uint8_t* row, size_t pixels) {
+    size_t x = 0;
+    for (; x + 4 < pixels; x += 4) {
+        v16u8 v;
+        std::memcpy(&v, row + 3 * x, sizeof v);
+        v = __builtin_shufflevector(v, v, 2, 1, 0, 5, 4, 3, 8, 7, 6, 11, 10, 9, 12, 13, 14, 15);
+        std::memcpy(row + 3 * x, &v, sizeof v);
+    }
+    for (; x < pixels; ++x) std::swap(row[3 * x], row[3 * x + 2]);
+}
+
 }  // namespace
 
 bool ReadPpm(const std::string& path, cImage& image, std::string& error) {
@@ -50,7 +66,7 @@ bool ReadPpm(const std::string& path, cImage& image, std::string& error) {
             error = path + " ends early";
             return false;
         }
-        for (long x = 0; x < width; ++x) std::swap(row[3 * x], row[3 * x + 2]);  // RGB to BGR
+        SwapRedAndBlue(row, size_t(width));
     }
     return true;
 }

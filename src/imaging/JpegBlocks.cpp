@@ -6,9 +6,8 @@
 
 namespace lumeno::jpeg {
 
-uint8_t* AppendACSymbols(const int16_t* zz, uint8_t* out, SymbolCounts& counts) {
-    uint64_t nonzero = 0;
-    for (int k = 1; k < 64; ++k) nonzero |= uint64_t(zz[k] != 0) << k;
+uint8_t* AppendACSymbols(const int16_t* zz, uint64_t nonzero, uint8_t* out, SymbolCounts& counts) {
+    nonzero &= ~uint64_t(1);
     int last = 0;
     while (nonzero) {
         const int k = std::countr_zero(nonzero);

@@ -22,10 +22,11 @@ inline constexpr size_t kMostSymbolBytesPerBlock = 3 * 66 + 1;
 
 using SymbolCounts = std::array<uint64_t, 256>;
 
-// Appends the symbols of the AC coefficients zz[1..63] (zigzag order) to `out`: each
+// Appends the symbols of the AC coefficients zz[1..63] (zigzag order; bit k of `nonzero`
+// set for each nonzero zz[k]) to `out`: each
 // symbol byte run * 16 + category, then the appended bits (1 byte, 2 above category 8);
 // ZRL for 16 zeros; EOB, or kBlockEnd when the last coefficient is nonzero. Counts the
 // symbols written. Returns the end of what it wrote.
-uint8_t* AppendACSymbols(const int16_t* zz, uint8_t* out, SymbolCounts& counts);
+uint8_t* AppendACSymbols(const int16_t* zz, uint64_t nonzero, uint8_t* out, SymbolCounts& counts);
 
 }  // namespace lumeno::jpeg

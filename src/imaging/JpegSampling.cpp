@@ -81,10 +81,11 @@ void cJpeg::SampleComponents(const cImage& source, int32_t left, int32_t top, si
         std::optional<BoxResampler> resampler;
         std::vector<uint8_t> padded, scratch, symbols;
         std::vector<int16_t> coefficients;
+        std::vector<uint64_t> nonzero;
         std::vector<jpeg::SymbolCounts> counts;
     };
     std::vector<std::unique_ptr<Work>> works;
-    ParallelChunks(bh, kBlockRowsPerChunk, [&]() -> ChunkWork {
+    ParallelChunks(bh, kBlockRowsPerChunk, int64_t(bw) * bh * int64_t(last - first), [&]() -> ChunkWork {
         Work* work;
         {
             std::lock_guard lock(worksLock);
@@ -93,6 +94,7 @@ void cJpeg::SampleComponents(const cImage& source, int32_t left, int32_t top, si
         if (!copy) work->resampler.emplace(rows, Y_, cx, cy);
         work->padded.resize(inPlace ? 0 : 8 * rowBytes);
         work->coefficients.resize(size_t(bw) * 64);
+        work->nonzero.resize(size_t(bw));
         work->symbols.resize(size_t(bw) * jpeg::kMostSymbolBytesPerBlock);
         work->counts.assign(last - first, jpeg::SymbolCounts{});
         return [this, work, &rows, first, last, cx, cy, w8, bw, inPlace, copy, rowBytes](int32_t begin, int32_t end) {
@@ -120,12 +122,12 @@ void cJpeg::SampleComponents(const cImage& source, int32_t left, int32_t top, si
                 for (size_t k = first; k < last; ++k) {
                     JpegComponent& c = components_[k];
                     jpeg::TransformBlockRow(lines, bw, kWeights[k], multipliers_[size_t(c.Tqi)],
-                                            work->coefficients.data());
+                                            work->coefficients.data(), work->nonzero.data());
                     uint8_t* end = work->symbols.data();
                     for (int32_t bx = 0; bx < bw; ++bx) {
                         const int16_t* block = work->coefficients.data() + size_t(bx) * 64;
                         c.DC[size_t(by) * size_t(bw) + size_t(bx)] = block[0];
-                        end = jpeg::AppendACSymbols(block, end, work->counts[k - first]);
+                        end = jpeg::AppendACSymbols(block, work->nonzero[size_t(bx)], end, work->counts[k - first]);
                     }
                     c.AC[size_t(by)].assign(work->symbols.data(), end);
                 }

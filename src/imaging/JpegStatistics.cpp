@@ -34,7 +34,8 @@ uint64_t cJpeg::BuildHuffmanTables(const std::vector<Scan>& scans) {
     std::array<bool, 4> used{};
     for (const Scan& scan : scans) {
         std::vector<int16_t> predictor(components_.size(), 0);
-        jpeg::ForEachScanBlock(components_, scan.components, McuColumns(), McuRows(),
+        jpeg::ForEachScanBlock(components_, scan.components, McuColumns(), 0,
+                               jpeg::ScanRows(components_, scan.components, McuRows()),
                                [&](int k, int32_t column, int32_t row, bool stored) {
                                    const JpegComponent& c = components_[size_t(k)];
                                    auto& counts = dc[size_t(c.Tqi)];

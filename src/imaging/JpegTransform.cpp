@@ -2,9 +2,6 @@
 
 #include <cstring>
 
-// The vector types below never cross a call that is not inlined.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 namespace lumeno::jpeg {
 
 namespace {
@@ -18,15 +15,17 @@ typedef int16_t v8i16 __attribute__((vector_size(16)));
 typedef int16_t v32i16 __attribute__((vector_size(64)));
 typedef uint8_t v32u8 __attribute__((vector_size(32)));
 
-LUMENO_INLINE double Wide(float x) { return x; }
-LUMENO_INLINE float Narrow(double x) { return float(x); }
-LUMENO_INLINE v8d Wide(v8f x) { return __builtin_convertvector(x, v8d); }
-LUMENO_INLINE v8f Narrow(v8d x) { return __builtin_convertvector(x, v8f); }
+// Conversions write to a reference: a vector returned by value would change the calling
+// convention of the clone built without AVX.
+LUMENO_INLINE void Widen(const float& x, double& y) { y = x; }
+LUMENO_INLINE void Widen(const v8f& x, v8d& y) { y = __builtin_convertvector(x, v8d); }
+LUMENO_INLINE void Narrow(const double& x, float& y) { y = float(x); }
+LUMENO_INLINE void Narrow(const v8d& x, v8f& y) { y = __builtin_convertvector(x, v8f); }
 
 // One 8-point pass over d0..d7, for one line (float) or eight lines side by side (v8f).
 // A sum or difference of two single-precision values rounded once to single precision
 // equals the same computed in double and then stored, so only the products need doubles.
-template <typename F>
+template <typename F, typename D>
 LUMENO_INLINE void DctPass(F& d0, F& d1, F& d2, F& d3, F& d4, F& d5, F& d6, F& d7) {
     const F t0 = d0 + d7, t7 = d0 - d7, t1 = d1 + d6, t6 = d1 - d6;
     const F t2 = d2 + d5, t5 = d2 - d5, t3 = d3 + d4, t4 = d3 - d4;
@@ -34,12 +33,17 @@ LUMENO_INLINE void DctPass(F& d0, F& d1, F& d2, F& d3, F& d4, F& d5, F& d6, F& d
     const F t13 = t0 - t3;
     const F t10 = t0 + t3;
     const F t11 = t1 + t2;
-    const F z1 = Narrow((Wide(t1) - Wide(t2) + Wide(t13)) * 0.707106781186548);
     const F u12 = t6 + t7;
-    const F z3 = Narrow((Wide(t5) + Wide(t6)) * 0.707106781186548);
-    const F w = Narrow((Wide(u12) - Wide(u10)) * 0.382683432365091);
-    const F z2 = Narrow(Wide(u10) * 0.541196100146196 - Wide(w));
-    const F z4 = Narrow(Wide(u12) * 1.30656296487638 - Wide(w));
+    D t1d, t2d, t13d, t5d, t6d, u12d, u10d, wd;
+    Widen(t1, t1d), Widen(t2, t2d), Widen(t13, t13d), Widen(t5, t5d), Widen(t6, t6d);
+    Widen(u12, u12d), Widen(u10, u10d);
+    F z1, z3, w, z2, z4;
+    Narrow((t1d - t2d + t13d) * 0.707106781186548, z1);
+    Narrow((t5d + t6d) * 0.707106781186548, z3);
+    Narrow((u12d - u10d) * 0.382683432365091, w);
+    Widen(w, wd);
+    Narrow(u10d * 0.541196100146196 - wd, z2);
+    Narrow(u12d * 1.30656296487638 - wd, z4);
     const F z11 = t7 + z3;
     const F z13 = t7 - z3;
     d0 = t10 + t11;
@@ -53,7 +57,7 @@ LUMENO_INLINE void DctPass(F& d0, F& d1, F& d2, F& d3, F& d4, F& d5, F& d6, F& d
 }
 
 // The samples of 8 pixels (blue, green, red bytes).
-LUMENO_INLINE v8f ColourSamples(const uint8_t* p, const ColourWeights& w) {
+LUMENO_INLINE void ColourSamples(const uint8_t* p, const ColourWeights& w, v8f& out) {
     v32u8 raw;
     std::memcpy(&raw, p, sizeof raw);
     // Widened to 16 bits and picked by full-width word permutations: byte shuffles and
@@ -65,7 +69,7 @@ LUMENO_INLINE v8f ColourSamples(const uint8_t* p, const ColourWeights& w) {
     const v8i gi = __builtin_convertvector(__builtin_shufflevector(picked, picked, 8, 9, 10, 11, 12, 13, 14, 15), v8i);
     const v8i ri = __builtin_convertvector(__builtin_shufflevector(picked, picked, 16, 17, 18, 19, 20, 21, 22, 23), v8i);
     const v8d b = __builtin_convertvector(bi, v8d), g = __builtin_convertvector(gi, v8d), r = __builtin_convertvector(ri, v8d);
-    return Narrow(r * double(w.Red) + g * double(w.Green) + b * double(w.Blue) + double(w.Offset));
+    Narrow(r * double(w.Red) + g * double(w.Green) + b * double(w.Blue) + double(w.Offset), out);
 }
 
 LUMENO_INLINE void Transpose(v8f& r0, v8f& r1, v8f& r2, v8f& r3, v8f& r4, v8f& r5, v8f& r6, v8f& r7) {
@@ -106,7 +110,7 @@ constexpr std::array<uint8_t, 64> TransposedOfZigZag() {
 }
 constexpr std::array<uint8_t, 64> kTransposedOfZigZag = TransposedOfZigZag();
 
-LUMENO_INLINE void StoreZigZag(const v8i q[8], int16_t* out) {
+LUMENO_INLINE void StoreZigZag(const v8i q[8], int16_t* out, uint64_t& nonzero) {
     v8i16 h[8];
     for (int u = 0; u < 8; ++u) h[u] = __builtin_convertvector(q[u], v8i16);
     typedef int16_t v16i16 __attribute__((vector_size(32)));
@@ -128,14 +132,24 @@ LUMENO_INLINE void StoreZigZag(const v8i q[8], int16_t* out) {
                                               T(61), T(62), T(63));
     std::memcpy(out, &z0, sizeof z0);
     std::memcpy(out + 32, &z1, sizeof z1);
+    // One bit per nonzero coefficient: bytes of 0 or FF, each byte's bit gathered by a
+    // multiplication into the top byte of its word.
+    typedef int8_t v32i8 __attribute__((vector_size(32)));
+    const v32i8 n0 = __builtin_convertvector(z0 != 0, v32i8), n1 = __builtin_convertvector(z1 != 0, v32i8);
+    uint64_t words[8];
+    std::memcpy(words, &n0, sizeof n0);
+    std::memcpy(words + 4, &n1, sizeof n1);
+    nonzero = 0;
+    for (int i = 0; i < 8; ++i)
+        nonzero |= (((words[i] & 0x8040201008040201u) * 0x0101010101010101u) >> 56) << (8 * i);
 }
 #undef T
 
 }  // namespace
 
 void ForwardDCT(float b[64]) {
-    for (int c = 0; c < 8; ++c) DctPass(b[c], b[c + 8], b[c + 16], b[c + 24], b[c + 32], b[c + 40], b[c + 48], b[c + 56]);
-    for (int r = 0; r < 64; r += 8) DctPass(b[r], b[r + 1], b[r + 2], b[r + 3], b[r + 4], b[r + 5], b[r + 6], b[r + 7]);
+    for (int c = 0; c < 8; ++c) DctPass<float, double>(b[c], b[c + 8], b[c + 16], b[c + 24], b[c + 32], b[c + 40], b[c + 48], b[c + 56]);
+    for (int r = 0; r < 64; r += 8) DctPass<float, double>(b[r], b[r + 1], b[r + 2], b[r + 3], b[r + 4], b[r + 5], b[r + 6], b[r + 7]);
 }
 
 void QuantizeBlock(const float block[64], const Multipliers& multipliers, int16_t* out) {
@@ -143,7 +157,7 @@ void QuantizeBlock(const float block[64], const Multipliers& multipliers, int16_
 }
 
 void TransformBlockRowPlain(const uint8_t* const rows[8], int32_t blocks, const ColourWeights& weights,
-                            const Multipliers& multipliers, int16_t* out) {
+                            const Multipliers& multipliers, int16_t* out, uint64_t* nonzero) {
     float block[64];
     for (int32_t b = 0; b < blocks; ++b) {
         for (int j = 0; j < 8; ++j) {
@@ -152,12 +166,14 @@ void TransformBlockRowPlain(const uint8_t* const rows[8], int32_t blocks, const 
         }
         ForwardDCT(block);
         QuantizeBlock(block, multipliers, out + size_t(b) * 64);
+        nonzero[b] = 0;
+        for (int k = 0; k < 64; ++k) nonzero[b] |= uint64_t(out[size_t(b) * 64 + size_t(k)] != 0) << k;
     }
 }
 
 __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default"))) void TransformBlockRow(
     const uint8_t* const rows[8], int32_t blocks, const ColourWeights& weights, const Multipliers& multipliers,
-    int16_t* out) {
+    int16_t* out, uint64_t* nonzero) {
     // Multipliers laid out as the transform leaves its output: mt[u][v] for row v, column u.
     v8f mt[8];
     for (int u = 0; u < 8; ++u)
@@ -166,18 +182,18 @@ __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default"))) vo
     const double kRound = 6755399441055744.0;
     for (int32_t b = 0; b < blocks; ++b) {
         const size_t at = size_t(b) * 24;
-        v8f r0 = ColourSamples(rows[0] + at, weights), r1 = ColourSamples(rows[1] + at, weights);
-        v8f r2 = ColourSamples(rows[2] + at, weights), r3 = ColourSamples(rows[3] + at, weights);
-        v8f r4 = ColourSamples(rows[4] + at, weights), r5 = ColourSamples(rows[5] + at, weights);
-        v8f r6 = ColourSamples(rows[6] + at, weights), r7 = ColourSamples(rows[7] + at, weights);
-        DctPass(r0, r1, r2, r3, r4, r5, r6, r7);  // the columns, side by side
-        Transpose(r0, r1, r2, r3, r4, r5, r6, r7);
-        DctPass(r0, r1, r2, r3, r4, r5, r6, r7);  // the rows; r[u] now holds column u
-        const v8f result[8] = {r0, r1, r2, r3, r4, r5, r6, r7};
+        v8f r[8];
+        for (int j = 0; j < 8; ++j) ColourSamples(rows[j] + at, weights, r[j]);
+        DctPass<v8f, v8d>(r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]);  // the columns, side by side
+        Transpose(r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]);
+        DctPass<v8f, v8d>(r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]);  // the rows; r[u] holds column u
         v8i q[8];
-        for (int u = 0; u < 8; ++u)
-            q[u] = __builtin_convertvector((Wide(mt[u]) * Wide(result[u]) + kRound) - kRound, v8i);
-        StoreZigZag(q, out + size_t(b) * 64);
+        for (int u = 0; u < 8; ++u) {
+            v8d m, v;
+            Widen(mt[u], m), Widen(r[u], v);
+            q[u] = __builtin_convertvector((m * v + kRound) - kRound, v8i);
+        }
+        StoreZigZag(q, out + size_t(b) * 64, nonzero[b]);
     }
 }
 

@@ -38,11 +38,12 @@ void QuantizeBlock(const float block[64], const Multipliers& multipliers, int16_
 
 // Colour conversion, transform and quantisation of a row of 8 x 8 blocks: rows[r] holds
 // the blue, green, red pixels of row r (8 * blocks of them, readable 32 bytes beyond).
-// Writes 64 coefficients a block, in zigzag order. The fast path of the three above.
+// Writes 64 coefficients a block, in zigzag order, and for each block a word whose bit k
+// tells whether coefficient k is nonzero. The fast path of the three above.
 void TransformBlockRow(const uint8_t* const rows[8], int32_t blocks, const ColourWeights& weights,
-                       const Multipliers& multipliers, int16_t* out);
+                       const Multipliers& multipliers, int16_t* out, uint64_t* nonzero);
 // The same, block by block through ColourSample, ForwardDCT and QuantizeBlock.
 void TransformBlockRowPlain(const uint8_t* const rows[8], int32_t blocks, const ColourWeights& weights,
-                            const Multipliers& multipliers, int16_t* out);
+                            const Multipliers& multipliers, int16_t* out, uint64_t* nonzero);
 
 }  // namespace lumeno::jpeg

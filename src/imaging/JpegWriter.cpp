@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "imaging/ImagingError.h"
-#include "imaging/JpegScan.h"
+#include "imaging/JpegStream.h"
 #include "imaging/NewFile.h"
 #include "imaging/cJpeg.h"
 
@@ -42,110 +42,13 @@ std::string CommentBytes(const std::string& text) {
     return bytes;
 }
 
-class StreamWriter {
-public:
-    explicit StreamWriter(size_t reserve) { out_.reserve(reserve); }
-
-    void Byte(uint8_t b) { out_.push_back(b); }
-    void Word(uint32_t w) {
-        if (w > 0xFFFF) throw ImagingError(imaging_error::kOverflow, "Overflow");
-        Byte(uint8_t(w >> 8));
-        Byte(uint8_t(w));
-    }
-    void Marker(uint8_t m) {
-        Byte(0xFF);
-        Byte(m);
-    }
-    void Bytes(const uint8_t* p, size_t n) { out_.insert(out_.end(), p, p + n); }
-    // Starts a segment; End writes its length (everything after the marker) once it is complete.
-    size_t Begin(uint8_t marker) {
-        Marker(marker);
-        Word(0);
-        return out_.size() - 2;
-    }
-    void End(size_t lengthAt) {
-        const size_t length = out_.size() - lengthAt;
-        out_[lengthAt] = uint8_t(length >> 8);
-        out_[lengthAt + 1] = uint8_t(length);
-    }
-
-    // Entropy-coded data: bits most significant first, 00 stuffed after every FF byte.
-    void ResetBits() {
-        bits_ = 0;
-        count_ = 0;
-    }
-    void PutBits(uint32_t value, int n) {
-        bits_ = bits_ << n | value;
-        count_ += n;
-        if (count_ >= 32) {
-            count_ -= 32;
-            PutWord(uint32_t(bits_ >> count_));
-        }
-    }
-    // Fills the last byte with 1 bits.
-    void FlushBits() {
-        const int fill = (8 - count_ % 8) % 8;
-        PutBits((1u << fill) - 1, fill);
-        while (count_ > 0) {
-            count_ -= 8;
-            PutByte(uint8_t(bits_ >> count_));
-        }
-    }
-    void Room(size_t n) {
-        if (out_.capacity() - out_.size() < n) out_.reserve(std::max(out_.capacity() * 2, out_.size() + n));
-    }
-    std::vector<uint8_t> Take() { return std::move(out_); }
-
-private:
-    void PutByte(uint8_t b) {
-        out_.push_back(b);
-        if (b == 0xFF) out_.push_back(0);
-    }
-    void PutWord(uint32_t w) {
-        if (((~w - 0x01010101u) & w & 0x80808080u) == 0) {  // no FF byte: no stuffing
-            const uint8_t b[4] = {uint8_t(w >> 24), uint8_t(w >> 16), uint8_t(w >> 8), uint8_t(w)};
-            out_.insert(out_.end(), b, b + 4);
-            return;
-        }
-        for (int shift = 24; shift >= 0; shift -= 8) PutByte(uint8_t(w >> shift));
-    }
-
-    std::vector<uint8_t> out_;
-    uint64_t bits_ = 0;
-    int count_ = 0;
-};
-
-// One block: the DC difference, then the AC symbols kept by the sampling.
-void EncodeBlock(StreamWriter& w, const jpeg::HuffmanTable& dc, const jpeg::HuffmanTable& ac, int16_t value,
-                 int16_t& predictor, const uint8_t*& symbols) {
-    const int diff = value - predictor;
-    predictor = value;
-    const int s = jpeg::Category(diff);
-    w.PutBits(uint32_t(dc.Code[size_t(s)]) << s | jpeg::AppendedBits(diff, s), dc.Length[size_t(s)] + s);
-    for (;;) {
-        const uint8_t symbol = *symbols++;
-        if (symbol == jpeg::kBlockEnd) return;
-        const int size = symbol & 15;
-        uint32_t bits = 0;
-        if (size > 0) {
-            bits = *symbols++;
-            if (size > 8) bits |= uint32_t(*symbols++) << 8;
-        }
-        w.PutBits(uint32_t(ac.Code[symbol]) << size | bits, ac.Length[symbol] + size);
-        if (symbol == jpeg::kEob) return;
-    }
-}
-
-// The most bytes one block can take, stuffing included.
-constexpr size_t kMostBytesPerBlock = 512;
-
 }  // namespace
 
 std::vector<uint8_t> cJpeg::BuildStream() {
     const std::vector<Scan> scans = ScanLayout();
     const uint64_t estimate = BuildHuffmanTables(scans);
     const std::string comment = CommentBytes(comment_);
-    StreamWriter w(size_t(std::nearbyint(double(estimate) * 1.3 + 1000 + double(comment.size()))));
+    jpeg::StreamWriter w(size_t(std::nearbyint(double(estimate) * 1.3 + 1000 + double(comment.size()))));
 
     w.Marker(0xD8);
     static constexpr uint8_t kJfif[] = {0xFF, 0xE0, 0x00, 0x10, 0x4A, 0x46, 0x49, 0x46, 0x00,
@@ -200,26 +103,7 @@ std::vector<uint8_t> cJpeg::BuildStream() {
         w.Byte(0x00);
         w.End(at);
 
-        w.ResetBits();
-        std::vector<int16_t> predictor(components_.size(), 0);
-        std::vector<std::vector<const uint8_t*>> cursor(components_.size());
-        for (int k : scan.components)
-            for (const std::vector<uint8_t>& row : components_[size_t(k)].AC) cursor[size_t(k)].push_back(row.data());
-        jpeg::ForEachScanBlock(components_, scan.components, McuColumns(), McuRows(),
-                               [&](int k, int32_t column, int32_t row, bool stored) {
-                                   const JpegComponent& c = components_[size_t(k)];
-                                   const jpeg::HuffmanTable& dc = dcTables_[size_t(c.Tqi)];
-                                   const jpeg::HuffmanTable& ac = acTables_[size_t(c.Tqi)];
-                                   w.Room(kMostBytesPerBlock);
-                                   if (!stored) {  // DC difference 0 and EOB
-                                       w.PutBits(dc.Code[0], dc.Length[0]);
-                                       w.PutBits(ac.Code[jpeg::kEob], ac.Length[jpeg::kEob]);
-                                       return;
-                                   }
-                                   EncodeBlock(w, dc, ac, c.DC[size_t(row) * size_t(c.BlockColumns) + size_t(column)],
-                                               predictor[size_t(k)], cursor[size_t(k)][size_t(row)]);
-                               });
-        w.FlushBits();
+        WriteScanData(w, scan);
     }
     w.Marker(0xD9);
     return w.Take();

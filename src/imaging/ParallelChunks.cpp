@@ -16,6 +16,9 @@ namespace {
 
 // At most this many threads: the program shares the machine with whatever else runs.
 constexpr int kMostThreads = 4;
+// A thread is started only for this many blocks or more: below that, starting it (and
+// waiting for a processor on a busy machine) costs more than it saves.
+constexpr int64_t kBlocksPerThread = 4096;
 
 int UsableProcessors() {
     cpu_set_t set;
@@ -25,11 +28,12 @@ int UsableProcessors() {
 
 }  // namespace
 
-void ParallelChunks(int32_t count, int32_t chunk, const std::function<ChunkWork()>& makeWorker) {
+void ParallelChunks(int32_t count, int32_t chunk, int64_t blocks, const std::function<ChunkWork()>& makeWorker) {
     if (count <= 0) return;
     chunk = std::max(chunk, 1);
     const int32_t chunks = (count - 1) / chunk + 1;
-    const int threads = std::min({kMostThreads, UsableProcessors(), int(chunks)});
+    const int threads =
+        int(std::min<int64_t>({kMostThreads, UsableProcessors(), chunks, std::max<int64_t>(1, blocks / kBlocksPerThread)}));
     if (threads <= 1) {
         makeWorker()(0, count);
         return;

@@ -17,6 +17,10 @@
 
 namespace lumeno {
 
+namespace jpeg {
+class StreamWriter;
+}
+
 struct JpegComponent {
     int32_t Ci = 0;  // identifier, 1 to 3 once sampled
     int32_t Hi = 1;
@@ -63,6 +67,7 @@ private:
     std::vector<Scan> ScanLayout() const;
     uint64_t BuildHuffmanTables(const std::vector<Scan>& scans);
     std::vector<uint8_t> BuildStream();
+    void WriteScanData(jpeg::StreamWriter& w, const Scan& scan) const;
     void SampleComponents(const cImage& source, int32_t left, int32_t top, size_t first, size_t last);
     int32_t McuColumns() const;
     int32_t McuRows() const;

@@ -2,6 +2,7 @@
 // for one-scan layouts jpegtran's optimal Huffman tables must give back the same bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -70,6 +71,37 @@ TEST(JpegOracle, RandomPicturesDecodeCleanlyAndMatchOptimalTables) {
             const test::ToolResult decoded = test::RunTool("djpeg", {"-strict", "-outfile", "/dev/null", path});
             EXPECT_EQ(decoded.exitCode, 0);
             EXPECT_TRUE(decoded.err.isEmpty()) << decoded.err.toStdString();
+            const test::ToolResult optimal = test::RunTool("jpegtran", {"-optimize", "-copy", "none", path});
+            ASSERT_EQ(optimal.exitCode, 0) << optimal.err.toStdString();
+            EXPECT_EQ(std::vector<uint8_t>(optimal.out.begin(), optimal.out.end()), ours);
+        }
+    }
+}
+
+// Unusual factors: chrominance of two sizes, factors of 3 and 4, and luminance 4 x 4,
+// whose 18 blocks an MCU cannot hold, so it gets a scan of its own.
+TEST(JpegOracle, OtherSamplingFactorsDecodeCleanly) {
+    const test::Sampling layouts[] = {{4, 1, 1, 1, 1, 1}, {1, 2, 1, 1, 1, 1}, {3, 1, 1, 1, 1, 1},
+                                      {2, 2, 2, 1, 1, 2}, {4, 2, 1, 1, 1, 1}, {4, 4, 1, 1, 1, 1}};
+    std::mt19937 random(99);
+    QTemporaryDir dir;
+    int n = 0;
+    for (const test::Sampling& f : layouts) {
+        for (const auto& [w, h] : {std::pair{37, 29}, {64, 48}, {5, 3}}) {
+            SCOPED_TRACE(testing::Message() << w << "x" << h << " factors " << f[0] << f[1] << f[2] << f[3] << f[4] << f[5]);
+            const cImage picture = RandomPicture(w, h, Content(n % 4), random);
+            const QString path = dir.filePath(QString("f%1.jpg").arg(++n));
+            const std::vector<uint8_t> ours = test::Encode(picture, 85, f, path.toStdString());
+            ASSERT_FALSE(ours.empty());
+            const test::ToolResult decoded = test::RunTool("djpeg", {"-strict", "-outfile", "/dev/null", path});
+            EXPECT_EQ(decoded.exitCode, 0);
+            EXPECT_TRUE(decoded.err.isEmpty()) << decoded.err.toStdString();
+            const std::vector<uint8_t> sos = {0xFF, 0xDA};
+            const auto first = std::search(ours.begin(), ours.end(), sos.begin(), sos.end());
+            ASSERT_NE(first, ours.end());
+            const bool twoScans = f[0] * f[1] + f[2] * f[3] + f[4] * f[5] > 10;
+            EXPECT_EQ(first[4], twoScans ? 1 : 3);  // components in the first scan
+            if (twoScans) continue;
             const test::ToolResult optimal = test::RunTool("jpegtran", {"-optimize", "-copy", "none", path});
             ASSERT_EQ(optimal.exitCode, 0) << optimal.err.toStdString();
             EXPECT_EQ(std::vector<uint8_t>(optimal.out.begin(), optimal.out.end()), ours);

@@ -85,9 +85,11 @@ TEST(JpegTransform, TheFastPathGivesTheDefinedCoefficients) {
         const jpeg::Multipliers m = jpeg::PrepareQuantTable(TablesAt(quality, pass % 2 == 1));
         for (const jpeg::ColourWeights& w : {jpeg::kLuminance, jpeg::kBlueDifference, jpeg::kRedDifference}) {
             std::vector<int16_t> fast(size_t(blocks) * 64), plain(size_t(blocks) * 64);
-            jpeg::TransformBlockRow(rows, blocks, w, m, fast.data());
-            jpeg::TransformBlockRowPlain(rows, blocks, w, m, plain.data());
+            std::vector<uint64_t> fastMask(static_cast<size_t>(blocks)), plainMask(static_cast<size_t>(blocks));
+            jpeg::TransformBlockRow(rows, blocks, w, m, fast.data(), fastMask.data());
+            jpeg::TransformBlockRowPlain(rows, blocks, w, m, plain.data(), plainMask.data());
             ASSERT_EQ(fast, plain) << "pass " << pass;
+            ASSERT_EQ(fastMask, plainMask) << "pass " << pass;
         }
     }
 }

@@ -7,6 +7,8 @@
 #include <cstddef>
 
 #include "cameras/CameraTable.h"
+#include "cameras/SharedChoiceLists.h"
+#include "cameras/SharedHintTexts.h"
 
 namespace lumeno::first_generation_lists {
 
@@ -18,6 +20,12 @@ constexpr std::array<Choice, N + M> Concat(const Choice (&head)[N], const Choice
     for (std::size_t i = 0; i < M; ++i) out[N + i] = tail[i];
     return out;
 }
+
+using shared_lists::EvShiftChoices, shared_lists::ExposureModeChoices, shared_lists::MeteringChoices;
+using shared_lists::FiveStepContrastChoices, shared_lists::FiveStepFlashIntensityChoices,
+    shared_lists::FiveStepSharpnessChoices;
+using shared_lists::FlashModeChoices;
+using shared_lists::ShutterSpeedChoices, shared_lists::ShutterSpeedWithBulbChoices;
 
 // --- Focus ----------------------------------------------------------------------
 
@@ -44,20 +52,6 @@ inline constexpr Choice AfAreaChoices[] = {
 };
 
 // --- Exposure -------------------------------------------------------------------
-
-inline constexpr Choice MeteringChoices[] = {
-    {1, "Matrix", "Multi", Val(0)},
-    {2, "Mittenbetont", "Center weighted", Val(2)},
-    {3, "Punkt", "Spot", Val(1)},
-};
-
-// The scene editor switches the aperture and shutter rows by this order.
-inline constexpr Choice ExposureModeChoices[] = {
-    {1, "Programm", "Program", Val(2)},
-    {2, "Blende", "Aperture", Val(3)},
-    {3, "Zeit", "Shutter Speed", Val(4)},
-    {4, "Manuell", "Manual", Val(0)},
-};
 
 // EX-P600 and EX-P700: single f-numbers.
 inline constexpr Choice P600P700ApertureChoices[] = {
@@ -88,82 +82,6 @@ inline constexpr Choice QvApertureRangeChoices[] = {
     {3, "Klein (4.8 - 8.4)", "Small (4.8 - 8.4)", Val(1)},
 };
 
-// Numerator byte, then the denominator high byte first. Entry 14 has no blank.
-inline constexpr Choice ShutterSpeedChoices[] = {
-    {1, "Auto", "Auto", Val(0, 0, 1)},
-    {2, "1/2000 Sek.", "1/2000 sec", Val(1, 7, 208)},
-    {3, "1/1600 Sek.", "1/1600 sec", Val(1, 6, 64)},
-    {4, "1/1250 Sek.", "1/1250 sec", Val(1, 4, 226)},
-    {5, "1/1000 Sek.", "1/1000 sec", Val(1, 3, 232)},
-    {6, "1/800 Sek.", "1/800 sec", Val(1, 3, 32)},
-    {7, "1/640 Sek.", "1/640 sec", Val(1, 2, 128)},
-    {8, "1/500 Sek.", "1/500 sec", Val(1, 1, 244)},
-    {9, "1/320 Sek.", "1/320 sec", Val(1, 1, 64)},
-    {10, "1/250 Sek.", "1/250 sec", Val(1, 0, 250)},
-    {11, "1/200 Sek.", "1/200 sec", Val(1, 0, 200)},
-    {12, "1/160 Sek.", "1/160 sec", Val(1, 0, 160)},
-    {13, "1/125 Sek.", "1/125 sec", Val(1, 0, 125)},
-    {14, "1/100Sek.", "1/100sec", Val(1, 0, 100)},
-    {15, "1/80 Sek.", "1/80 sec", Val(1, 0, 80)},
-    {16, "1/60 Sek.", "1/60 sec", Val(1, 0, 60)},
-    {17, "1/50 Sek.", "1/50 sec", Val(1, 0, 50)},
-    {18, "1/40 Sek.", "1/40 sec", Val(1, 0, 40)},
-    {19, "1/30 Sek.", "1/30 sec", Val(1, 0, 30)},
-    {20, "1/25 Sek.", "1/25 sec", Val(1, 0, 25)},
-    {21, "1/20 Sek.", "1/20 sec", Val(1, 0, 20)},
-    {22, "1/15 Sek.", "1/15 sec", Val(1, 0, 15)},
-    {23, "1/13 Sek.", "1/13 sec", Val(1, 0, 13)},
-    {24, "1/10 Sek.", "1/10 sec", Val(1, 0, 10)},
-    {25, "1/8 Sek.", "1/8 sec", Val(1, 0, 8)},
-    {26, "1/6 Sek.", "1/6 sec", Val(1, 0, 6)},
-    {27, "1/5 Sek.", "1/5 sec", Val(1, 0, 5)},
-    {28, "1/4 Sek.", "1/4 sec", Val(1, 0, 4)},
-    {29, "0.3 Sek.", "0.3 sec", Val(3, 0, 10)},
-    {30, "0.4 Sek.", "0.4 sec", Val(4, 0, 10)},
-    {31, "0.5 Sek.", "0.5 sec", Val(5, 0, 10)},
-    {32, "0.6 Sek.", "0.6 sec", Val(6, 0, 10)},
-    {33, "0.8 Sek.", "0.8 sec", Val(8, 0, 10)},
-    {34, "1 Sek.", "1 sec", Val(1, 0, 1)},
-    {35, "1.3 Sek.", "1.3 sec", Val(13, 0, 10)},
-    {36, "1.6 Sek.", "1.6 sec", Val(16, 0, 10)},
-    {37, "2 Sek.", "2 sec", Val(2, 0, 1)},
-    {38, "2.5 Sek.", "2.5 sec", Val(25, 0, 10)},
-    {39, "3.2 Sek.", "3.2 sec", Val(32, 0, 10)},
-    {40, "4 Sek.", "4 sec", Val(4, 0, 1)},
-    {41, "5 Sek.", "5 sec", Val(5, 0, 1)},
-    {42, "6 Sek.", "6 sec", Val(6, 0, 1)},
-    {43, "8 Sek.", "8 sec", Val(8, 0, 1)},
-    {44, "10 Sek.", "10 sec", Val(10, 0, 1)},
-    {45, "13 Sek.", "13 sec", Val(13, 0, 1)},
-    {46, "15 Sek.", "15 sec", Val(15, 0, 1)},
-    {47, "20 Sek.", "20 sec", Val(20, 0, 1)},
-    {48, "25 Sek.", "25 sec", Val(25, 0, 1)},
-    {49, "30 Sek.", "30 sec", Val(30, 0, 1)},
-    {50, "40 Sek.", "40 sec", Val(40, 0, 1)},
-    {51, "50 Sek.", "50 sec", Val(50, 0, 1)},
-    {52, "60 Sek.", "60 sec", Val(60, 0, 1)},
-};
-
-inline constexpr Choice BulbChoice[] = {{53, "Bulb", "Bulb", Val(80, 0, 1)}};
-inline constexpr auto ShutterSpeedWithBulbChoices = Concat(ShutterSpeedChoices, BulbChoice);
-
-// Tenths of an EV step, signed 16-bit. Entry 7 (zero) is the editor's default.
-inline constexpr Choice EvShiftChoices[] = {
-    {1, "-2", "-2", Val(255, 236)},
-    {2, "-1.7", "-1.7", Val(255, 239)},
-    {3, "-1.3", "-1.3", Val(255, 243)},
-    {4, "-1", "-1", Val(255, 246)},
-    {5, "-0.7", "-0.7", Val(255, 249)},
-    {6, "-0.3", "-0.3", Val(255, 253)},
-    {7, "+-0.0", "+-0.0", Val(0, 0)},
-    {8, "+0.3", "+0.3", Val(0, 3)},
-    {9, "+0.7", "+0.7", Val(0, 7)},
-    {10, "+1.0", "+1.0", Val(0, 10)},
-    {11, "+1.3", "+1.3", Val(0, 13)},
-    {12, "+1.7", "+1.7", Val(0, 17)},
-    {13, "+2.0", "+2.0", Val(0, 20)},
-};
-
 inline constexpr Choice IsoChoices[] = {
     {1, "Auto", "Auto", Val(16)},
     {2, "50", "50", Val(0)},
@@ -188,7 +106,7 @@ inline constexpr Choice WhiteBalanceWithFlashChoices[] = {
 };
 
 // EX-Z50 family and EX-S100: no flash entry.
-inline constexpr Choice WhiteBalanceChoices[] = {
+inline constexpr Choice Z50S100WhiteBalanceChoices[] = {
     {1, "Auto", "Auto", Val(0)},
     {2, "Tageslicht", "Daylight", Val(3)},
     {3, "Bewölkung", "Cloudy", Val(6)},
@@ -214,27 +132,11 @@ inline constexpr Choice Z30WhiteBalanceChoices[] = {
 
 // --- Flash ----------------------------------------------------------------------
 
-inline constexpr Choice FlashModeChoices[] = {
-    {1, "Auto", "Auto", Val(0)},
-    {2, "Aus", "Off", Val(1)},
-    {3, "Ein", "On", Val(2)},
-    {4, "Rote Augen", "Red eye", Val(4)},
-};
-
 // EX-P600, EX-Z30 family and QV-R41/R61/R62.
 inline constexpr Choice FlashIntensityChoices[] = {
     {1, "Normal", "Normal", Val(0)},
     {2, "+2", "+2", Val(2)},
     {3, "-2", "-2", Val(1)},
-};
-
-// A code, not a signed number.
-inline constexpr Choice FiveStepFlashIntensityChoices[] = {
-    {1, "Normal", "Normal", Val(0)},
-    {2, "+2", "+2", Val(4)},
-    {3, "-2", "-2", Val(3)},
-    {4, "+1", "+1", Val(2)},
-    {5, "-1", "-1", Val(1)},
 };
 
 // Off comes first.
@@ -252,27 +154,11 @@ inline constexpr Choice SharpnessChoices[] = {
     {3, "-2", "-2", Val(255, 252)},
 };
 
-inline constexpr Choice FiveStepSharpnessChoices[] = {
-    {1, "Normal", "Normal", Val(0, 0)},
-    {2, "+2", "+2", Val(0, 4)},
-    {3, "-2", "-2", Val(255, 252)},
-    {4, "+1", "+1", Val(0, 2)},
-    {5, "-1", "-1", Val(255, 254)},
-};
-
 // Contrast: the level itself, signed 16-bit.
 inline constexpr Choice ContrastChoices[] = {
     {1, "Normal", "Normal", Val(0, 0)},
     {2, "+2", "+2", Val(0, 2)},
     {3, "-2", "-2", Val(255, 254)},
-};
-
-inline constexpr Choice FiveStepContrastChoices[] = {
-    {1, "Normal", "Normal", Val(0, 0)},
-    {2, "+2", "+2", Val(0, 2)},
-    {3, "-2", "-2", Val(255, 254)},
-    {4, "+1", "+1", Val(0, 1)},
-    {5, "-1", "-1", Val(255, 255)},
 };
 
 inline constexpr Choice FocusLocationChoices[] = {
@@ -356,33 +242,10 @@ inline constexpr Choice ColorEnhancementChoices[] = {
 
 // --- Help texts -----------------------------------------------------------------
 
-inline constexpr const char* FocusLocationHintDe =
-    "Dieser Parameter verschiebt das Zentrum der Scharfstellung."
-    "Die Fokusregion sollte gleichzeitig auf \"Frei\" gesetzt werden.\r\n\r\n";
-inline constexpr const char* FocusLocationHintUk =
-    "This parameter moves the center of focus."
-    "The focus region should be set to  \"free\" at the same time.\r\n\r\n";
-
-inline constexpr const char* CompositionOutlineHintDe =
-    "Blendet einen Hilfsrahmen oder Hilfslinien auf dem Display der Kamera ein um das Motiv besser "
-    "positionieren zu können.\r\n\r\n\r\n";
-inline constexpr const char* CompositionOutlineHintUk =
-    "Overlays a frame or lines on the display that help positioning the subject.\r\n\r\n\r\n";
-
-inline constexpr const char* FilterHintDe =
-    "Bewirkt das gleiche als wenn ein Filter der entsprechenden Farbe vor das Objektiv geschraubt "
-    "würde.\r\n\r\n\r\n";
-inline constexpr const char* FilterHintUk = "Same effect as putting a filter in front of the lens.\r\n\r\n\r\n";
-
-inline constexpr const char* ColorEnhancementHintDe =
-    "Der gewählte Farbton wird mit höherer Sättigung aufgenommen.\r\n\r\n\r\n";
-inline constexpr const char* ColorEnhancementHintUk = "The chosen color will have a higher saturation.\r\n\r\n\r\n";
-
-inline constexpr const char* FlashAssistHintDe =
-    "Schaltet den Blitzassistenten ein- oder aus.\r\n"
-    "Weitere Informationen dazu im Handbuch der Kamera.\r\n\r\n";
-inline constexpr const char* FlashAssistHintUk =
-    "Switches the flash-assist mode on or off.\r\n"
-    "Find more information on this in the manual of the camera.\r\n\r\n";
+using shared_lists::ColorEnhancementHintDe, shared_lists::ColorEnhancementHintUk;
+using shared_lists::CompositionOutlineHintDe, shared_lists::CompositionOutlineHintUk;
+using shared_lists::FilterHintDe, shared_lists::FilterHintUk;
+using shared_lists::FlashAssistHintDe, shared_lists::FlashAssistHintUk;
+using shared_lists::FocusLocationHintDe, shared_lists::FocusLocationHintUk;
 
 }  // namespace lumeno::first_generation_lists

@@ -23,7 +23,7 @@ constexpr Row kS100Rows[] = {
     {5, "Verschlußzeit", "Shutter Speed", 211, 3, ShutterSpeedChoices},
     EvShiftRow,
     {7, "ISO Empfindlichkeit", "ISO", 127, 1, IsoChoices},
-    {8, "Weissabgleich", "Whitebalance", 79, 1, WhiteBalanceChoices},
+    {8, "Weissabgleich", "Whitebalance", 79, 1, Z50S100WhiteBalanceChoices},
     FlashModeRow,
     {10, "Blitzintensität", "Flash Intensity", 175, 1, FiveStepFlashIntensityChoices},
     {11, "Schärfe", "Sharpness", 90, 2, FiveStepSharpnessChoices},

@@ -9,16 +9,6 @@ namespace {
 using namespace z5_to_z200_basic_lists;
 using namespace z5_to_z200_extended_lists;
 
-// On, high-power and soft flash store the same mode byte; the linked byte tells them apart.
-constexpr Choice Z60FlashModeChoices[] = {
-    {1, "Auto", "Auto", Val(0), 0},
-    {2, "Aus", "Off", Val(1), 0},
-    {3, "Ein", "On", Val(2), 0},
-    {4, "Hochleistungsblitz", "High-power Flash", Val(2), 2},
-    {5, "Weicher Blitz", "Soft Flash", Val(2), 1},
-    {6, "Rote Augen", "Red eye", Val(4), 0},
-};
-
 // EX-Z60, EX-Z70 and EX-Z75. Row 18 (screen capture type) is written but hidden, row 21
 // is hidden and these models have no row 24.
 constexpr Row kZ60Rows[] = {
@@ -26,16 +16,16 @@ constexpr Row kZ60Rows[] = {
     {1, "Fokusregion", "AF Area", 391, 1, AfAreaWithLandscapeChoices},
     {2, "Belichtungsmessung", "Metering", 211, 1, MeteringChoices},
     {3, "Belichtungsmodus", "Exposure Mode", 283, 1, ExposureModeChoices},
-    {4, "Blende", "Aperture", 247, 1, ApertureF28Choices},
+    {4, "Blende", "Aperture", 247, 1, ApertureRange28To74Choices},
     {5, "Verschlußzeit", "Shutter Speed", 235, 3, ShutterSpeedWithBulbChoices},
     {6, "Belichtungskorrektur", "EV Shift", 222, 2, EvShiftChoices},
     {7, "ISO Empfindlichkeit", "ISO", 151, 1, IsoFrom50Choices},
     {8, "Weissabgleich", "Whitebalance", 103, 1, WhiteBalanceChoices},
-    {9, "Blitzmodus", "Flash Mode", 91, 1, Z60FlashModeChoices, nullptr, nullptr, 451},
-    {10, "Blitzintensität", "Flash Intensity", 199, 1, FlashIntensityChoices},
-    {11, "Schärfe", "Sharpness", 114, 2, SharpnessChoices},
-    {12, "Kontrast", "Contrast", 126, 2, ContrastChoices},
-    {13, "Sättigung", "Saturation", 138, 2, SharpnessChoices},
+    {9, "Blitzmodus", "Flash Mode", 91, 1, FlashModeWithHighPowerChoices, nullptr, nullptr, 451},
+    {10, "Blitzintensität", "Flash Intensity", 199, 1, FiveStepFlashIntensityChoices},
+    {11, "Schärfe", "Sharpness", 114, 2, FiveStepSharpnessChoices},
+    {12, "Kontrast", "Contrast", 126, 2, FiveStepContrastChoices},
+    {13, "Sättigung", "Saturation", 138, 2, FiveStepSharpnessChoices},
     {14, "Focus Bereich", "Focus Location", 187, 1, FocusLocationChoices, FocusLocationHintDe,
      FocusLocationHintUk},
     {15, "Motivrahmen", "Composition outline", 271, 1, CompositionOutlineChoices, CompositionOutlineHintDe,
@@ -49,7 +39,8 @@ constexpr Row kZ60Rows[] = {
     {21, "", ""},
     {22, "Blitzassistent", "Flash assist", 129, 1, FlashAssistAutoOneChoices, FlashAssistHintDe,
      FlashAssistHintUk},
-    {23, "Lichtverstärkung", "High Gain", 415, 1, HighGainChoices, SensitivityHintDe, SensitivityHintUk},
+    {23, "Lichtverstärkung", "High Gain", 415, 1, HighGainChoices, HighSensitivityAntishakeHintDe,
+     HighSensitivityAntishakeHintUk},
 };
 
 constexpr CameraTable kZ60Table{kZ60Rows};

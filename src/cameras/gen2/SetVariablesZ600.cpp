@@ -12,14 +12,6 @@ using namespace z750_to_z850_lists::s500_z600_z850_rows;
 
 constexpr int16_t kZ600FlashLinkOffset = 463;
 
-constexpr Choice kZ600FlashModeChoices[] = {
-    {1, "Auto", "Auto", Val(0), 0},
-    {2, "Aus", "Off", Val(1), 0},
-    {3, "Ein", "On", Val(2), 0},
-    {4, "Weicher Blitz", "Soft Flash", Val(2), 1},
-    {5, "Rote Augen", "Red eye", Val(4), 0},
-};
-
 // White board and business card write the same byte.
 constexpr Choice kZ600PictureManipulationChoices[] = {
     {1, "Keine", "None", Val(0)},
@@ -45,7 +37,7 @@ constexpr Row kZ600Rows[] = {
     EvShiftRow,
     {7, "ISO Empfindlichkeit", "ISO", 151, 1, IsoChoices},
     WhiteBalanceRow,
-    {9, "Blitzmodus", "Flash Mode", 91, 1, kZ600FlashModeChoices, nullptr, nullptr, kZ600FlashLinkOffset},
+    {9, "Blitzmodus", "Flash Mode", 91, 1, FlashModeWithSoftFlashChoices, nullptr, nullptr, kZ600FlashLinkOffset},
     {10, "Blitzintensität", "Flash Intensity", 199, 1, FiveStepFlashIntensityChoices},
     {11, "Schärfe", "Sharpness", 114, 2, FiveStepSharpnessChoices},
     {12, "Kontrast", "Contrast", 126, 2, FiveStepContrastChoices},
@@ -60,8 +52,8 @@ constexpr Row kZ600Rows[] = {
     ColorEnhancementRow,
     {21, "", ""},
     {22, "Blitzassistent", "Flash assist", 129, 1, kZ600FlashAssistChoices, FlashAssistHintDe, FlashAssistHintUk},
-    {23, "Lichtverstärkung", "High Gain", 427, 1, HighGainAntiShakeChoices, HighGainAntiShakeHintDe,
-     HighGainAntiShakeHintUk},
+    {23, "Lichtverstärkung", "High Gain", 427, 1, HighGainAntiShakeChoices, HighSensitivityAntishakeHintDe,
+     HighSensitivityAntishakeHintUk},
     {24, "AF Hilfslicht", "AF Assist Light", 439, 1, AfAssistLightChoices, AfAssistLightHintDe,
      AfAssistLightHintUk},
 };

@@ -13,26 +13,6 @@ using namespace z750_to_z850_lists::s500_z600_z850_rows;
 
 constexpr int16_t kZ850FlashLinkOffset = 451;
 
-constexpr Choice kZ850IsoChoices[] = {
-    {1, "Auto", "Auto", Val(16)},
-    {2, "50", "50", Val(0)},
-    {3, "100", "100", Val(1)},
-    {4, "200", "200", Val(2)},
-    {5, "400", "400", Val(3)},
-    {6, "800", "800", Val(4)},
-    {7, "1600", "1600", Val(5)},
-    {8, "3200", "3200", Val(6)},
-};
-
-constexpr Choice kZ850FlashModeChoices[] = {
-    {1, "Auto", "Auto", Val(0), 0},
-    {2, "Aus", "Off", Val(1), 0},
-    {3, "Ein", "On", Val(2), 0},
-    {4, "Hochleistungsblitz", "High-power Flash", Val(2), 2},
-    {5, "Weicher Blitz", "Soft Flash", Val(2), 1},
-    {6, "Rote Augen", "Red eye", Val(4), 0},
-};
-
 // White board and business card write the same byte.
 constexpr Choice kZ850PictureManipulationChoices[] = {
     {1, "Keine", "None", Val(0)},
@@ -54,9 +34,9 @@ constexpr Row kZ850Rows[] = {
     ApertureRow,
     {5, "Verschlußzeit", "Shutter Speed", 235, 3, ShutterSpeedWithBulbChoices},
     EvShiftRow,
-    {7, "ISO Empfindlichkeit", "ISO", 151, 1, kZ850IsoChoices},
+    {7, "ISO Empfindlichkeit", "ISO", 151, 1, IsoFrom50Choices},
     WhiteBalanceRow,
-    {9, "Blitzmodus", "Flash Mode", 91, 1, kZ850FlashModeChoices, nullptr, nullptr, kZ850FlashLinkOffset},
+    {9, "Blitzmodus", "Flash Mode", 91, 1, FlashModeWithHighPowerChoices, nullptr, nullptr, kZ850FlashLinkOffset},
     {10, "Blitzintensität", "Flash Intensity", 199, 1, FiveStepFlashIntensityChoices},
     {11, "Schärfe", "Sharpness", 114, 2, FiveStepSharpnessChoices},
     {12, "Kontrast", "Contrast", 126, 2, FiveStepContrastChoices},
@@ -72,8 +52,8 @@ constexpr Row kZ850Rows[] = {
     {21, "", ""},
     {22, "Blitzassistent", "Flash assist", 439, 1, FlashAssistAutoFirstChoices, FlashAssistHintDe,
      FlashAssistHintUk},
-    {23, "Lichtverstärkung", "High Gain", 415, 1, HighGainAntiShakeChoices, HighGainAntiShakeHintDe,
-     HighGainAntiShakeHintUk},
+    {23, "Lichtverstärkung", "High Gain", 415, 1, HighGainAntiShakeChoices, HighSensitivityAntishakeHintDe,
+     HighSensitivityAntishakeHintUk},
     {24, "AF Hilfslicht", "AF Assist Light", 427, 1, AfAssistLightChoices, AfAssistLightHintDe,
      AfAssistLightHintUk},
 };

@@ -3,69 +3,18 @@
 #pragma once
 
 #include "cameras/CameraTable.h"
+#include "cameras/SharedChoiceLists.h"
+#include "cameras/SharedHintTexts.h"
 #include "cameras/gen1/FirstGenerationLists.h"
 
 namespace lumeno::z750_to_z850_lists {
 
-// EX-S500 family, EX-Z600 and EX-Z850: "PAN-focus" with a small f in English.
-inline constexpr Choice PanFocusChoices[] = {
-    {1, "Auto", "Auto", Val(3)},
-    {2, "PAN-Fokus", "PAN-focus", Val(1)},
-    {3, "Makro", "Macro", Val(2)},
-    {4, "Manuell", "Manual", Val(4)},
-    {5, "Unendlich", "Infinity", Val(5)},
-};
-
-inline constexpr Choice AfAreaWithLandscapeChoices[] = {
-    {1, "Punkt", "Spot", Val(1)},
-    {2, "Multi", "Multi", Val(2)},
-    {3, "Frei", "Free", Val(3)},
-    {4, "Landschaft", "Landscape", Val(0)},
-};
-
-inline constexpr Choice ApertureRange28To74Choices[] = {
-    {1, "Auto", "Auto", Val(16)},
-    {2, "Gross (2.8 - 5.1)", "Large (2.8 - 5.1)", Val(0)},
-    {3, "Klein (4.0 - 7.4)", "Small (4.0 - 7.4)", Val(1)},
-};
-
-// "Bewölkt" where the first generation says "Bewölkung".
-inline constexpr Choice Z750ToZ850WhiteBalanceChoices[] = {
-    {1, "Auto", "Auto", Val(0)},
-    {2, "Tageslicht", "Daylight", Val(3)},
-    {3, "Bewölkt", "Cloudy", Val(6)},
-    {4, "Schatten", "Shade", Val(4)},
-    {5, "Tag+Leuchtst.", "Fluorescent 1", Val(2)},
-    {6, "Weiß Leuchtst.", "Fluorescent 2", Val(7)},
-    {7, "Glühbirne", "Tungsten", Val(1)},
-    {8, "Manuell", "Manual", Val(5)},
-};
-
-// EX-Z750 and EX-S500 family: the steps in the order +1, +2, -1, -2.
-inline constexpr Choice Z750S500FlashIntensityChoices[] = {
-    {1, "Normal", "Normal", Val(0)},
-    {2, "+1", "+1", Val(2)},
-    {3, "+2", "+2", Val(4)},
-    {4, "-1", "-1", Val(1)},
-    {5, "-2", "-2", Val(3)},
-};
-
-// Sharpness and saturation: twice the step.
-inline constexpr Choice Z750S500SharpnessChoices[] = {
-    {1, "Normal", "Normal", Val(0, 0)},
-    {2, "+1", "+1", Val(0, 2)},
-    {3, "+2", "+2", Val(0, 4)},
-    {4, "-1", "-1", Val(255, 254)},
-    {5, "-2", "-2", Val(255, 252)},
-};
-
-inline constexpr Choice Z750S500ContrastChoices[] = {
-    {1, "Normal", "Normal", Val(0, 0)},
-    {2, "+1", "+1", Val(0, 1)},
-    {3, "+2", "+2", Val(0, 2)},
-    {4, "-1", "-1", Val(255, 255)},
-    {5, "-2", "-2", Val(255, 254)},
-};
+using shared_lists::AfAreaWithLandscapeChoices, shared_lists::FocusPanSecondChoices;
+using shared_lists::ApertureRange28To74Choices, shared_lists::IsoFrom50Choices;
+using shared_lists::ContrastStepwiseChoices, shared_lists::FlashIntensityStepwiseChoices,
+    shared_lists::SharpnessStepwiseChoices;
+using shared_lists::FlashModeWithHighPowerChoices, shared_lists::FlashModeWithSoftFlashChoices;
+using shared_lists::WhiteBalanceChoices;
 
 inline constexpr Choice IdPhotoOutlineChoice[] = {{13, "Passfoto", "ID photo", Val(13)}};
 inline constexpr auto CompositionOutlineWithIdPhotoChoices =
@@ -102,19 +51,8 @@ inline constexpr const char* HighGainHintUk =
     "Switches the high sensitivity mode on or off.\r\n"
     "Find more information on this in the manual of the camera.\r\n\r\n";
 
-inline constexpr const char* HighGainAntiShakeHintDe =
-    "Schaltet den Modus für hohe Empfindlichkeit / Antiverwacklung ein- oder aus.\r\n"
-    "Weitere Informationen dazu im Handbuch der Kamera.\r\n\r\n";
-inline constexpr const char* HighGainAntiShakeHintUk =
-    "Switches the high sensitivity / antishake mode on or off.\r\n"
-    "Find more information on this in the manual of the camera.\r\n\r\n";
-
-inline constexpr const char* AfAssistLightHintDe =
-    "Schaltet das Autofokus Hilfslicht ein oder aus.\r\n"
-    "Weitere Informationen dazu im Handbuch der Kamera.\r\n\r\n";
-inline constexpr const char* AfAssistLightHintUk =
-    "Turns autofocus light on or off.\r\n"
-    "Find more information on this in the manual of the camera.\r\n\r\n";
+using shared_lists::AfAssistLightHintDe, shared_lists::AfAssistLightHintUk;
+using shared_lists::HighSensitivityAntishakeHintDe, shared_lists::HighSensitivityAntishakeHintUk;
 
 // Rows that the EX-S500 family, EX-Z600 and EX-Z850 tables write alike (their
 // headers put the values 24 bytes later than the first generation's).
@@ -122,12 +60,12 @@ namespace s500_z600_z850_rows {
 
 using namespace first_generation_lists;
 
-inline constexpr Row FocusRow{0, "Fokus", "Focus", 79, 1, PanFocusChoices};
+inline constexpr Row FocusRow{0, "Fokus", "Focus", 79, 1, FocusPanSecondChoices};
 inline constexpr Row MeteringRow{2, "Belichtungsmessung", "Metering", 211, 1, MeteringChoices};
 inline constexpr Row ExposureModeRow{3, "Belichtungsmodus", "Exposure Mode", 283, 1, ExposureModeChoices};
 inline constexpr Row ApertureRow{4, "Blende", "Aperture", 247, 1, ApertureRange28To74Choices};
 inline constexpr Row EvShiftRow{6, "Belichtungskorrektur", "EV Shift", 222, 2, EvShiftChoices};
-inline constexpr Row WhiteBalanceRow{8, "Weissabgleich", "Whitebalance", 103, 1, Z750ToZ850WhiteBalanceChoices};
+inline constexpr Row WhiteBalanceRow{8, "Weissabgleich", "Whitebalance", 103, 1, WhiteBalanceChoices};
 inline constexpr Row CompositionOutlineRow{15, "Motivrahmen", "Composition outline", 271, 1,
                                            CompositionOutlineWithIdPhotoChoices, CompositionOutlineHintDe,
                                            CompositionOutlineHintUk};

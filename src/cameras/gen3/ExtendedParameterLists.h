@@ -5,6 +5,7 @@
 #pragma once
 
 #include "cameras/CameraTable.h"
+#include "cameras/SharedHintTexts.h"
 
 namespace lumeno::z5_to_z200_extended_lists {
 
@@ -152,51 +153,14 @@ inline constexpr Choice AfAssistLightChoices[] = {
     {2, "Aus", "Off", Val(0)},
 };
 
-// Help texts, each ending in its own number of line breaks.
-inline constexpr char FocusLocationHintDe[] =
-    "Dieser Parameter verschiebt das Zentrum der Scharfstellung."
-    "Die Fokusregion sollte gleichzeitig auf \"Frei\" gesetzt werden.\r\n\r\n";
-inline constexpr char FocusLocationHintUk[] =
-    "This parameter moves the center of focus."
-    "The focus region should be set to  \"free\" at the same time.\r\n\r\n";
-
-inline constexpr char CompositionOutlineHintDe[] =
-    "Blendet einen Hilfsrahmen oder Hilfslinien auf dem Display der Kamera ein um das Motiv "
-    "besser positionieren zu können.\r\n\r\n\r\n";
-inline constexpr char CompositionOutlineHintUk[] =
-    "Overlays a frame or lines on the display that help positioning the subject.\r\n\r\n\r\n";
-
-inline constexpr char FilterHintDe[] =
-    "Bewirkt das gleiche als wenn ein Filter der entsprechenden Farbe vor das Objektiv "
-    "geschraubt würde.\r\n\r\n\r\n";
-inline constexpr char FilterHintUk[] = "Same effect as putting a filter in front of the lens.\r\n\r\n\r\n";
-
-inline constexpr char ColorEnhancementHintDe[] =
-    "Der gewählte Farbton wird mit höherer Sättigung aufgenommen.\r\n\r\n\r\n";
-inline constexpr char ColorEnhancementHintUk[] = "The chosen color will have a higher saturation.\r\n\r\n\r\n";
-
-inline constexpr char PortraitRefinerHintDe[] = "Verbesserte Reproduktion von Hauttönen.\r\n\r\n\r\n";
-inline constexpr char PortraitRefinerHintUk[] = "Enhances skin tone reproduction.\r\n\r\n\r\n";
-
-// The closing sentence of the switch hints points to the camera's manual.
-#define LUMENO_MANUAL_DE "\r\nWeitere Informationen dazu im Handbuch der Kamera.\r\n\r\n"
-#define LUMENO_MANUAL_UK "\r\nFind more information on this in the manual of the camera.\r\n\r\n"
-
-inline constexpr char DynamicRangeHintDe[] = "Vergrößert den Dynamikumfang des Bildes." LUMENO_MANUAL_DE;
-inline constexpr char DynamicRangeHintUk[] = "Increases the dynamic range of the picture." LUMENO_MANUAL_UK;
-
-inline constexpr char FlashAssistHintDe[] = "Schaltet den Blitzassistenten ein- oder aus." LUMENO_MANUAL_DE;
-inline constexpr char FlashAssistHintUk[] = "Switches the flash-assist mode on or off." LUMENO_MANUAL_UK;
-
-inline constexpr char SensitivityHintDe[] =
-    "Schaltet den Modus für hohe Empfindlichkeit / Antiverwacklung ein- oder aus." LUMENO_MANUAL_DE;
-inline constexpr char SensitivityHintUk[] =
-    "Switches the high sensitivity / antishake mode on or off." LUMENO_MANUAL_UK;
-
-inline constexpr char AfAssistLightHintDe[] = "Schaltet das Autofokus Hilfslicht ein oder aus." LUMENO_MANUAL_DE;
-inline constexpr char AfAssistLightHintUk[] = "Turns autofocus light on or off." LUMENO_MANUAL_UK;
-
-#undef LUMENO_MANUAL_DE
-#undef LUMENO_MANUAL_UK
+using shared_lists::AfAssistLightHintDe, shared_lists::AfAssistLightHintUk;
+using shared_lists::ColorEnhancementHintDe, shared_lists::ColorEnhancementHintUk;
+using shared_lists::CompositionOutlineHintDe, shared_lists::CompositionOutlineHintUk;
+using shared_lists::DynamicRangeHintDe, shared_lists::DynamicRangeHintUk;
+using shared_lists::FilterHintDe, shared_lists::FilterHintUk;
+using shared_lists::FlashAssistHintDe, shared_lists::FlashAssistHintUk;
+using shared_lists::FocusLocationHintDe, shared_lists::FocusLocationHintUk;
+using shared_lists::HighSensitivityAntishakeHintDe, shared_lists::HighSensitivityAntishakeHintUk;
+using shared_lists::PortraitRefinerHintDe, shared_lists::PortraitRefinerHintUk;
 
 }  // namespace lumeno::z5_to_z200_extended_lists

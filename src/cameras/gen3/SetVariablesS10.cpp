@@ -62,7 +62,8 @@ constexpr Row kS10Rows[] = {
      DynamicRangeHintUk},
     {22, "Blitzassistent", "Flash assist", 391, 1, FlashAssistAutoZeroChoices, FlashAssistHintDe,
      FlashAssistHintUk},
-    {23, "Anti Verwacklung", "Antishake", 367, 1, S10AntishakeChoices, SensitivityHintDe, SensitivityHintUk},
+    {23, "Anti Verwacklung", "Antishake", 367, 1, S10AntishakeChoices, HighSensitivityAntishakeHintDe,
+     HighSensitivityAntishakeHintUk},
     {24, "AF Hilfslicht", "AF Assist Light", 391, 1, AfAssistLightChoices, AfAssistLightHintDe,
      AfAssistLightHintUk},
 };

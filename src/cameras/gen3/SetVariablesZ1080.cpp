@@ -6,18 +6,6 @@ namespace {
 
 using namespace f1_to_fh25_rows;
 
-// ISO bytes count from 50 here, from 100 on the EX-F1.
-constexpr Choice IsoChoicesZ1080[] = {
-    {1, "Auto", "Auto", Val(16)},
-    {2, "50", "50", Val(0)},
-    {3, "100", "100", Val(1)},
-    {4, "200", "200", Val(2)},
-    {5, "400", "400", Val(3)},
-    {6, "800", "800", Val(4)},
-    {7, "1600", "1600", Val(5)},
-    {8, "3200", "3200", Val(6)},
-};
-
 // Not in byte order: 8 and 13 follow 10.
 constexpr Choice CompositionOutlineChoicesZ1080[] = {
     {1, "Ohne", "None", Val(0)},
@@ -49,11 +37,12 @@ constexpr Choice AntishakeChoicesZ1080[] = {
 constexpr RowSet kZ1080Rows = WithRows(
     F1Rows,
     {
-        {7, "ISO Empfindlichkeit", "ISO", 72, 1, IsoChoicesZ1080},
+        {7, "ISO Empfindlichkeit", "ISO", 72, 1, IsoFrom50Choices},
         {15, "Motivrahmen", "Composition outline", 192, 1, CompositionOutlineChoicesZ1080,
          CompositionOutlineHintDe, CompositionOutlineHintUk},
         {17, "Programm Modus", "Program mode", 180, 1, ProgramModeChoicesZ1080},
-        {23, "Anti Verwacklung", "Antishake", 312, 1, AntishakeChoicesZ1080, AntishakeHintDe, AntishakeHintUk},
+        {23, "Anti Verwacklung", "Antishake", 312, 1, AntishakeChoicesZ1080, HighSensitivityAntishakeHintDe,
+         HighSensitivityAntishakeHintUk},
     });
 
 constexpr int16_t kZ1080FocusOffset = 55;

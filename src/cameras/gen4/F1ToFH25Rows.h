@@ -11,6 +11,8 @@
 #include <initializer_list>
 
 #include "cameras/CameraTable.h"
+#include "cameras/SharedChoiceLists.h"
+#include "cameras/SharedHintTexts.h"
 #include "cameras/gen4/F1ToFH25Lists.h"
 #include "cameras/gen4/FC100ToFH25Lists.h"
 
@@ -18,6 +20,24 @@ namespace lumeno::f1_to_fh25_rows {
 
 using namespace f1_to_fh25_lists;
 using namespace fc100_to_fh25_lists;
+
+using shared_lists::AfAreaWithTrackingInfinityOnlyChoices, shared_lists::FocusPanLastChoices;
+using shared_lists::ApertureRange34To65WithNdChoices, shared_lists::ShutterSpeedChoices;
+using shared_lists::ContrastStepwiseChoices, shared_lists::FlashIntensityStepwiseChoices,
+    shared_lists::SharpnessStepwiseChoices;
+using shared_lists::EvShiftChoices, shared_lists::ExposureModeChoices, shared_lists::MeteringChoices;
+using shared_lists::FlashModeChoices, shared_lists::FlashModeWithSoftFlashChoices;
+using shared_lists::IsoFrom100Choices, shared_lists::IsoFrom50Choices, shared_lists::WhiteBalanceChoices;
+
+using shared_lists::AfAssistLightHintDe, shared_lists::AfAssistLightHintUk;
+using shared_lists::ColorEnhancementHintDe, shared_lists::ColorEnhancementHintUk;
+using shared_lists::CompositionOutlineHintDe, shared_lists::CompositionOutlineHintUk;
+using shared_lists::DynamicRangeHintDe, shared_lists::DynamicRangeHintUk;
+using shared_lists::FilterHintDe, shared_lists::FilterHintUk;
+using shared_lists::FlashAssistHintDe, shared_lists::FlashAssistHintUk;
+using shared_lists::FocusLocationHintDe, shared_lists::FocusLocationHintUk;
+using shared_lists::HighSensitivityAntishakeHintDe, shared_lists::HighSensitivityAntishakeHintUk;
+using shared_lists::PortraitRefinerHintDe, shared_lists::PortraitRefinerHintUk;
 
 using RowSet = std::array<Row, kParamRows>;  // index p holds row p
 
@@ -41,20 +61,20 @@ constexpr bool HoldsRowsInOrder(const RowSet& rows) {
 
 // EX-F1.
 inline constexpr RowSet F1Rows = {{
-    {0, "Fokus", "Focus", 0, 1, FocusChoicesF1},
-    {1, "Fokusregion", "AF Area", 288, 1, AfAreaChoicesF1},
-    {2, "Belichtungsmessung", "Metering", 132, 1, MeteringChoicesF1},
-    {3, "Belichtungsmodus", "Exposure Mode", 204, 1, ExposureModeChoicesF1},
-    {4, "Blende", "Aperture", 168, 1, ApertureChoicesF1},
-    {5, "Verschlußzeit", "Shutter Speed", 156, 3, ShutterSpeedChoicesF1},
-    {6, "Belichtungskorrektur", "EV Shift", 143, 2, EvShiftChoicesF1},
-    {7, "ISO Empfindlichkeit", "ISO", 72, 1, IsoChoicesF1},
-    {8, "Weissabgleich", "Whitebalance", 24, 1, WhiteBalanceChoicesF1},
-    {9, "Blitzmodus", "Flash Mode", 12, 1, FlashModeChoicesF1, nullptr, nullptr, kFlashLinkOffset},
-    {10, "Blitzintensität", "Flash Intensity", 120, 1, FlashIntensityChoicesF1},
-    {11, "Schärfe", "Sharpness", 35, 2, SharpnessChoicesF1},
-    {12, "Kontrast", "Contrast", 47, 2, ContrastChoicesF1},
-    {13, "Sättigung", "Saturation", 59, 2, SharpnessChoicesF1},
+    {0, "Fokus", "Focus", 0, 1, FocusPanLastChoices},
+    {1, "Fokusregion", "AF Area", 288, 1, AfAreaWithTrackingInfinityOnlyChoices},
+    {2, "Belichtungsmessung", "Metering", 132, 1, MeteringChoices},
+    {3, "Belichtungsmodus", "Exposure Mode", 204, 1, ExposureModeChoices},
+    {4, "Blende", "Aperture", 168, 1, ApertureRange34To65WithNdChoices},
+    {5, "Verschlußzeit", "Shutter Speed", 156, 3, ShutterSpeedChoices},
+    {6, "Belichtungskorrektur", "EV Shift", 143, 2, EvShiftChoices},
+    {7, "ISO Empfindlichkeit", "ISO", 72, 1, IsoFrom100Choices},
+    {8, "Weissabgleich", "Whitebalance", 24, 1, WhiteBalanceChoices},
+    {9, "Blitzmodus", "Flash Mode", 12, 1, FlashModeWithSoftFlashChoices, nullptr, nullptr, kFlashLinkOffset},
+    {10, "Blitzintensität", "Flash Intensity", 120, 1, FlashIntensityStepwiseChoices},
+    {11, "Schärfe", "Sharpness", 35, 2, SharpnessStepwiseChoices},
+    {12, "Kontrast", "Contrast", 47, 2, ContrastStepwiseChoices},
+    {13, "Sättigung", "Saturation", 59, 2, SharpnessStepwiseChoices},
     {14, "Fokuspunkt", "Focus Location", 108, 1, FocusLocationChoicesF1, FocusLocationHintDe, FocusLocationHintUk},
     {15, "Motivrahmen", "Composition outline", 192, 1, CompositionOutlineChoicesF1, CompositionOutlineHintDe,
      CompositionOutlineHintUk},
@@ -67,7 +87,8 @@ inline constexpr RowSet F1Rows = {{
      PortraitRefinerHintUk},
     {21, "Dynamikbereich", "Dynamic range", 372, 1, DynamicRangeChoicesF1, DynamicRangeHintDe, DynamicRangeHintUk},
     {22, "Blitzassistent", "Flash assist", 336, 1, FlashAssistChoicesF1, FlashAssistHintDe, FlashAssistHintUk},
-    {23, "Anti Verwacklung", "Antishake", 312, 1, AntishakeChoicesF1, AntishakeHintDe, AntishakeHintUk},
+    {23, "Anti Verwacklung", "Antishake", 312, 1, AntishakeChoicesF1, HighSensitivityAntishakeHintDe,
+     HighSensitivityAntishakeHintUk},
     {24, "AF Hilfslicht", "AF Assist Light", 324, 1, AfAssistLightChoicesF1, AfAssistLightHintDe,
      AfAssistLightHintUk},
 }};
@@ -79,8 +100,8 @@ inline constexpr RowSet FC100Rows = WithRows(
     F1Rows,
     {
         {1, "Fokusregion", "AF Area", 288, 1, AfAreaChoicesFC100},
-        {9, "Blitzmodus", "Flash Mode", 12, 1, FlashModeChoicesFC100, nullptr, nullptr, kFlashLinkOffset},
-        {10, "Blitzintensität", "Flash Intensity", 119, 2, ContrastChoicesF1},
+        {9, "Blitzmodus", "Flash Mode", 12, 1, FlashModeChoices, nullptr, nullptr, kFlashLinkOffset},
+        {10, "Blitzintensität", "Flash Intensity", 119, 2, ContrastStepwiseChoices},
         {21, "Dynamikbereich", "Dynamic range", 372, 1, DynamicRangeChoicesFC100, nullptr, DynamicRangeHintUk},
         {23, "Anti Verwacklung", "Antishake", 312, 1, AntishakeChoicesFC100},
     });

@@ -12,14 +12,6 @@ inline constexpr Choice AfAreaChoicesFC100[] = {
     {4, "Aus", "Infinity only", Val(0)},
 };
 
-// No soft flash here: the linked byte is 0 for every choice.
-inline constexpr Choice FlashModeChoicesFC100[] = {
-    {1, "Auto", "Auto", Val(0), 0},
-    {2, "Aus", "Off", Val(1), 0},
-    {3, "Ein", "On", Val(2), 0},
-    {4, "Rote Augen", "Red eye", Val(4), 0},
-};
-
 inline constexpr Choice AntishakeChoicesFC100[] = {
     {1, "Kamera Unruhe", "Camera shake", Val(2)},
     {2, "Bildunschärfe", "Image Blur", Val(1)},

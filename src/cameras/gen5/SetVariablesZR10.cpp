@@ -23,7 +23,7 @@ constexpr Choice ZR10PictureManipulationChoices[] = {
 };
 
 constexpr RowArray kZR10Rows =
-    FifthGenerationRows(FocusChoices, AfAreaWithFreeChoices, IsoFrom100Choices, ZR10PictureManipulationChoices);
+    FifthGenerationRows(FocusPanLastChoices, AfAreaWithFreeChoices, IsoFrom100Choices, ZR10PictureManipulationChoices);
 constexpr CameraTable kZR10Table{kZR10Rows, kBase};
 }  // namespace
 

@@ -6,7 +6,7 @@ namespace lumeno {
 namespace {
 using namespace zr_tables;
 
-constexpr RowArray kZR100Rows = FifthGenerationRows(FocusChoices, AfAreaWithFreeChoices, IsoFrom100Choices,
+constexpr RowArray kZR100Rows = FifthGenerationRows(FocusPanLastChoices, AfAreaWithFreeChoices, IsoFrom100Choices,
                                                     PictureManipulationWithAntiShakeChoices);
 constexpr CameraTable kZR100Table{kZR100Rows, kBase};
 }  // namespace
