@@ -25,17 +25,18 @@ private:
         std::vector<uint32_t> start;  // its weights begin at weight[start[o]]
         std::vector<uint32_t> weight; // overlap lengths, summing to `total` per output pixel
         uint64_t total = 0;
+        bool whole = false;  // every source pixel lies inside one output pixel, with weight 1
         int32_t Count(size_t o) const { return int32_t((o + 1 < start.size() ? start[o + 1] : weight.size()) - start[o]); }
     };
     static Axis MakeAxis(int32_t sourceLength, int32_t length);
-    const std::vector<uint64_t>& HorizontalSums(int32_t sourceY);
+    const std::vector<uint32_t>& HorizontalSums(int32_t sourceY);
 
     const BgrRows& source_;
     Axis x_, y_;
     uint64_t total_;
     int shift_;  // log2 of total_ when it is a power of two, else -1
     double inverse_;
-    std::vector<std::vector<uint64_t>> cache_;
+    std::vector<std::vector<uint32_t>> cache_;
     std::vector<int32_t> cachedRow_;
     std::vector<uint64_t> sums_;
     std::vector<uint8_t> scratch_;

@@ -3,6 +3,7 @@
 // and row, converted to Y, Cb or Cr, transformed and quantised block by block.
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -73,51 +74,67 @@ void cJpeg::SampleComponents(const cImage& source, int32_t left, int32_t top, si
     // A 24-bit source as wide as its padding is read in place.
     const bool inPlace = copy && source.BitCount() == 24 && cx == w8;
     const size_t rowBytes = size_t(w8) * 3 + kRowSlack;
-    std::mutex countsLock;
+    std::mutex worksLock;
 
-    ParallelChunks(bh, kBlockRowsPerChunk, [&](int32_t begin, int32_t end) {
+    // Each thread's buffers, kept from chunk to chunk.
+    struct Work {
         std::optional<BoxResampler> resampler;
-        if (!copy) resampler.emplace(rows, Y_, cx, cy);
-        std::vector<uint8_t> padded(inPlace ? 0 : 8 * rowBytes), scratch;
-        std::vector<int16_t> coefficients(size_t(bw) * 64);
-        std::vector<uint8_t> symbols(size_t(bw) * jpeg::kMostSymbolBytesPerBlock);
-        std::vector<jpeg::SymbolCounts> counts(last - first, jpeg::SymbolCounts{});
-        for (int32_t by = begin; by < end; ++by) {
-            const uint8_t* lines[8];
-            for (int r = 0; r < 8; ++r) {
-                const int32_t y = by * 8 + r;
-                if (y >= cy) {  // rows below the picture repeat its last row
-                    lines[r] = lines[r - 1];
-                    continue;
-                }
-                if (inPlace) {
-                    lines[r] = rows.Row(y, scratch);
-                    continue;
-                }
-                uint8_t* line = padded.data() + size_t(r) * rowBytes;
-                if (copy)
-                    std::memcpy(line, rows.Row(y, scratch), size_t(cx) * 3);
-                else
-                    resampler->Row(y, line);
-                for (int32_t x = cx; x < w8; ++x) std::memcpy(line + size_t(x) * 3, line + size_t(cx - 1) * 3, 3);
-                lines[r] = line;
-            }
-            for (size_t k = first; k < last; ++k) {
-                JpegComponent& c = components_[k];
-                jpeg::TransformBlockRow(lines, bw, kWeights[k], multipliers_[size_t(c.Tqi)], coefficients.data());
-                uint8_t* end = symbols.data();
-                for (int32_t bx = 0; bx < bw; ++bx) {
-                    const int16_t* block = coefficients.data() + size_t(bx) * 64;
-                    c.DC[size_t(by) * size_t(bw) + size_t(bx)] = block[0];
-                    end = jpeg::AppendACSymbols(block, end, counts[k - first]);
-                }
-                c.AC[size_t(by)].assign(symbols.data(), end);
-            }
+        std::vector<uint8_t> padded, scratch, symbols;
+        std::vector<int16_t> coefficients;
+        std::vector<jpeg::SymbolCounts> counts;
+    };
+    std::vector<std::unique_ptr<Work>> works;
+    ParallelChunks(bh, kBlockRowsPerChunk, [&]() -> ChunkWork {
+        Work* work;
+        {
+            std::lock_guard lock(worksLock);
+            work = works.emplace_back(std::make_unique<Work>()).get();
         }
-        std::lock_guard lock(countsLock);
-        for (size_t k = first; k < last; ++k)
-            for (size_t s = 0; s < 256; ++s) components_[k].ACCounts[s] += counts[k - first][s];
+        if (!copy) work->resampler.emplace(rows, Y_, cx, cy);
+        work->padded.resize(inPlace ? 0 : 8 * rowBytes);
+        work->coefficients.resize(size_t(bw) * 64);
+        work->symbols.resize(size_t(bw) * jpeg::kMostSymbolBytesPerBlock);
+        work->counts.assign(last - first, jpeg::SymbolCounts{});
+        return [this, work, &rows, first, last, cx, cy, w8, bw, inPlace, copy, rowBytes](int32_t begin, int32_t end) {
+            for (int32_t by = begin; by < end; ++by) {
+                const uint8_t* lines[8];
+                for (int r = 0; r < 8; ++r) {
+                    const int32_t y = by * 8 + r;
+                    if (y >= cy) {  // rows below the picture repeat its last row
+                        lines[r] = lines[r - 1];
+                        continue;
+                    }
+                    if (inPlace) {
+                        lines[r] = rows.Row(y, work->scratch);
+                        continue;
+                    }
+                    uint8_t* line = work->padded.data() + size_t(r) * rowBytes;
+                    if (copy)
+                        std::memcpy(line, rows.Row(y, work->scratch), size_t(cx) * 3);
+                    else
+                        work->resampler->Row(y, line);
+                    for (int32_t x = cx; x < w8; ++x)
+                        std::memcpy(line + size_t(x) * 3, line + size_t(cx - 1) * 3, 3);
+                    lines[r] = line;
+                }
+                for (size_t k = first; k < last; ++k) {
+                    JpegComponent& c = components_[k];
+                    jpeg::TransformBlockRow(lines, bw, kWeights[k], multipliers_[size_t(c.Tqi)],
+                                            work->coefficients.data());
+                    uint8_t* end = work->symbols.data();
+                    for (int32_t bx = 0; bx < bw; ++bx) {
+                        const int16_t* block = work->coefficients.data() + size_t(bx) * 64;
+                        c.DC[size_t(by) * size_t(bw) + size_t(bx)] = block[0];
+                        end = jpeg::AppendACSymbols(block, end, work->counts[k - first]);
+                    }
+                    c.AC[size_t(by)].assign(work->symbols.data(), end);
+                }
+            }
+        };
     });
+    for (const auto& work : works)
+        for (size_t k = first; k < last; ++k)
+            for (size_t s = 0; s < 256; ++s) components_[k].ACCounts[s] += work->counts[k - first][s];
 }
 
 }  // namespace lumeno

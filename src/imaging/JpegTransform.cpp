@@ -14,7 +14,8 @@ namespace {
 typedef float v8f __attribute__((vector_size(32)));
 typedef double v8d __attribute__((vector_size(64)));
 typedef int32_t v8i __attribute__((vector_size(32)));
-typedef uint8_t v8u8 __attribute__((vector_size(8)));
+typedef int16_t v8i16 __attribute__((vector_size(16)));
+typedef int16_t v32i16 __attribute__((vector_size(64)));
 typedef uint8_t v32u8 __attribute__((vector_size(32)));
 
 LUMENO_INLINE double Wide(float x) { return x; }
@@ -55,9 +56,15 @@ LUMENO_INLINE void DctPass(F& d0, F& d1, F& d2, F& d3, F& d4, F& d5, F& d6, F& d
 LUMENO_INLINE v8f ColourSamples(const uint8_t* p, const ColourWeights& w) {
     v32u8 raw;
     std::memcpy(&raw, p, sizeof raw);
-    const v8d b = __builtin_convertvector(__builtin_shufflevector(raw, raw, 0, 3, 6, 9, 12, 15, 18, 21), v8d);
-    const v8d g = __builtin_convertvector(__builtin_shufflevector(raw, raw, 1, 4, 7, 10, 13, 16, 19, 22), v8d);
-    const v8d r = __builtin_convertvector(__builtin_shufflevector(raw, raw, 2, 5, 8, 11, 14, 17, 20, 23), v8d);
+    // Widened to 16 bits and picked by full-width word permutations: byte shuffles and
+    // narrowing shuffles are not vectorised well.
+    const v32i16 wide = __builtin_convertvector(raw, v32i16);
+    const v32i16 picked = __builtin_shufflevector(wide, wide, 0, 3, 6, 9, 12, 15, 18, 21, 1, 4, 7, 10, 13, 16, 19, 22,
+                                                  2, 5, 8, 11, 14, 17, 20, 23, 0, 0, 0, 0, 0, 0, 0, 0);
+    const v8i bi = __builtin_convertvector(__builtin_shufflevector(picked, picked, 0, 1, 2, 3, 4, 5, 6, 7), v8i);
+    const v8i gi = __builtin_convertvector(__builtin_shufflevector(picked, picked, 8, 9, 10, 11, 12, 13, 14, 15), v8i);
+    const v8i ri = __builtin_convertvector(__builtin_shufflevector(picked, picked, 16, 17, 18, 19, 20, 21, 22, 23), v8i);
+    const v8d b = __builtin_convertvector(bi, v8d), g = __builtin_convertvector(gi, v8d), r = __builtin_convertvector(ri, v8d);
     return Narrow(r * double(w.Red) + g * double(w.Green) + b * double(w.Blue) + double(w.Offset));
 }
 
@@ -88,7 +95,9 @@ LUMENO_INLINE void Transpose(v8f& r0, v8f& r1, v8f& r2, v8f& r3, v8f& r4, v8f& r
     r7 = __builtin_shufflevector(b3, b7, 4, 5, 6, 7, 12, 13, 14, 15);
 }
 
-// For zigzag index k, where the transposed result (column * 8 + row) holds it.
+// The quantised block in zigzag order, from q[u] holding column u (lane v = row).
+// T(k) is where the transposed block (column * 8 + row) holds zigzag index k.
+#define T(k) kTransposedOfZigZag[k]
 constexpr std::array<uint8_t, 64> TransposedOfZigZag() {
     std::array<uint8_t, 64> table{};
     for (int j = 0; j < 8; ++j)
@@ -96,6 +105,31 @@ constexpr std::array<uint8_t, 64> TransposedOfZigZag() {
     return table;
 }
 constexpr std::array<uint8_t, 64> kTransposedOfZigZag = TransposedOfZigZag();
+
+LUMENO_INLINE void StoreZigZag(const v8i q[8], int16_t* out) {
+    v8i16 h[8];
+    for (int u = 0; u < 8; ++u) h[u] = __builtin_convertvector(q[u], v8i16);
+    typedef int16_t v16i16 __attribute__((vector_size(32)));
+    const v16i16 p0 = __builtin_shufflevector(h[0], h[1], 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const v16i16 p1 = __builtin_shufflevector(h[2], h[3], 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const v16i16 p2 = __builtin_shufflevector(h[4], h[5], 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const v16i16 p3 = __builtin_shufflevector(h[6], h[7], 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const v32i16 lo = __builtin_shufflevector(p0, p1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,
+                                              18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
+    const v32i16 hi = __builtin_shufflevector(p2, p3, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,
+                                              18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
+    const v32i16 z0 = __builtin_shufflevector(lo, hi, T(0), T(1), T(2), T(3), T(4), T(5), T(6), T(7), T(8), T(9),
+                                              T(10), T(11), T(12), T(13), T(14), T(15), T(16), T(17), T(18), T(19),
+                                              T(20), T(21), T(22), T(23), T(24), T(25), T(26), T(27), T(28), T(29),
+                                              T(30), T(31));
+    const v32i16 z1 = __builtin_shufflevector(lo, hi, T(32), T(33), T(34), T(35), T(36), T(37), T(38), T(39), T(40),
+                                              T(41), T(42), T(43), T(44), T(45), T(46), T(47), T(48), T(49), T(50),
+                                              T(51), T(52), T(53), T(54), T(55), T(56), T(57), T(58), T(59), T(60),
+                                              T(61), T(62), T(63));
+    std::memcpy(out, &z0, sizeof z0);
+    std::memcpy(out + 32, &z1, sizeof z1);
+}
+#undef T
 
 }  // namespace
 
@@ -121,7 +155,7 @@ void TransformBlockRowPlain(const uint8_t* const rows[8], int32_t blocks, const 
     }
 }
 
-__attribute__((target_clones("avx512f", "avx2", "default"))) void TransformBlockRow(
+__attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default"))) void TransformBlockRow(
     const uint8_t* const rows[8], int32_t blocks, const ColourWeights& weights, const Multipliers& multipliers,
     int16_t* out) {
     // Multipliers laid out as the transform leaves its output: mt[u][v] for row v, column u.
@@ -130,7 +164,6 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void TransformBlock
         for (int v = 0; v < 8; ++v) mt[u][v] = multipliers[kZigZag[size_t(v * 8 + u)]];
     // Adding and removing 1.5 * 2^52 rounds a double below 2^51 to an integer, half to even.
     const double kRound = 6755399441055744.0;
-    alignas(64) int32_t transposed[64];
     for (int32_t b = 0; b < blocks; ++b) {
         const size_t at = size_t(b) * 24;
         v8f r0 = ColourSamples(rows[0] + at, weights), r1 = ColourSamples(rows[1] + at, weights);
@@ -141,13 +174,10 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void TransformBlock
         Transpose(r0, r1, r2, r3, r4, r5, r6, r7);
         DctPass(r0, r1, r2, r3, r4, r5, r6, r7);  // the rows; r[u] now holds column u
         const v8f result[8] = {r0, r1, r2, r3, r4, r5, r6, r7};
-        for (int u = 0; u < 8; ++u) {
-            const v8d product = Wide(mt[u]) * Wide(result[u]);
-            const v8i q = __builtin_convertvector((product + kRound) - kRound, v8i);
-            std::memcpy(transposed + u * 8, &q, sizeof q);
-        }
-        int16_t* o = out + size_t(b) * 64;
-        for (size_t k = 0; k < 64; ++k) o[k] = int16_t(transposed[kTransposedOfZigZag[k]]);
+        v8i q[8];
+        for (int u = 0; u < 8; ++u)
+            q[u] = __builtin_convertvector((Wide(mt[u]) * Wide(result[u]) + kRound) - kRound, v8i);
+        StoreZigZag(q, out + size_t(b) * 64);
     }
 }
 

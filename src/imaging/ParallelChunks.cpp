@@ -25,27 +25,26 @@ int UsableProcessors() {
 
 }  // namespace
 
-void ParallelChunks(int32_t count, int32_t chunk, const std::function<void(int32_t, int32_t)>& work) {
+void ParallelChunks(int32_t count, int32_t chunk, const std::function<ChunkWork()>& makeWorker) {
     if (count <= 0) return;
     chunk = std::max(chunk, 1);
     const int32_t chunks = (count - 1) / chunk + 1;
     const int threads = std::min({kMostThreads, UsableProcessors(), int(chunks)});
     if (threads <= 1) {
-        work(0, count);
+        makeWorker()(0, count);
         return;
     }
     std::atomic<int32_t> next{0};
     std::exception_ptr failure;
     std::mutex failureLock;
     auto run = [&] {
-        for (int32_t c = next++; c < chunks; c = next++) {
-            try {
-                work(c * chunk, std::min(count, (c + 1) * chunk));
-            } catch (...) {
-                std::lock_guard lock(failureLock);
-                if (!failure) failure = std::current_exception();
-                next = chunks;
-            }
+        try {
+            const ChunkWork work = makeWorker();
+            for (int32_t c = next++; c < chunks; c = next++) work(c * chunk, std::min(count, (c + 1) * chunk));
+        } catch (...) {
+            std::lock_guard lock(failureLock);
+            if (!failure) failure = std::current_exception();
+            next = chunks;
         }
     };
     std::vector<std::thread> pool;

@@ -7,8 +7,11 @@
 
 namespace lumeno {
 
-// Calls work(begin, end) for consecutive chunks of [0, count), `chunk` items each (the
-// last may be shorter). The first exception thrown by a chunk is rethrown after all end.
-void ParallelChunks(int32_t count, int32_t chunk, const std::function<void(int32_t, int32_t)>& work);
+using ChunkWork = std::function<void(int32_t begin, int32_t end)>;
+
+// Each thread makes its own worker with makeWorker (so it keeps its buffers between
+// chunks) and calls it for consecutive chunks of [0, count), `chunk` items each (the
+// last may be shorter). The first exception thrown is rethrown after all threads end.
+void ParallelChunks(int32_t count, int32_t chunk, const std::function<ChunkWork()>& makeWorker);
 
 }  // namespace lumeno

@@ -14,8 +14,6 @@ namespace {
 constexpr size_t kSlack = 64;
 }  // namespace
 
-void cImage::FreeBits::operator()(uint8_t* p) const { std::free(p); }
-
 cImage::cImage(cImage&& other) noexcept
     : bits_(std::move(other.bits_)), width_(other.width_), height_(other.height_), bitCount_(other.bitCount_),
       colours_(other.colours_) {}
@@ -64,8 +62,8 @@ bool cImage::Create(int32_t lWidth, int32_t lHeight, int16_t iBitCount) {
     if (row > std::numeric_limits<int32_t>::max()) return false;
     const unsigned __int128 size = (unsigned __int128)BytesPerScanLine() * uint64_t(lHeight) + kSlack;
     if (size > std::numeric_limits<size_t>::max() / 2) return false;
-    bits_.reset(static_cast<uint8_t*>(std::calloc(size_t(size), 1)));
-    return bits_ != nullptr;
+    bits_ = ZeroedMemory(size_t(size));
+    return bool(bits_);
 }
 
 bool cImage::SetColours(std::span<const PaletteEntry> entries) {

@@ -7,9 +7,10 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <span>
+
+#include "imaging/ZeroedMemory.h"
 
 class QImage;
 
@@ -44,8 +45,8 @@ public:
     // The raster standing in for the memory device context; none while there is no raster.
     const cImage* hDC() const { return bits_ ? this : nullptr; }
     cImage* hDC() { return bits_ ? this : nullptr; }
-    uint8_t* DIBitsPtr() { return bits_.get(); }
-    const uint8_t* DIBitsPtr() const { return bits_.get(); }
+    uint8_t* DIBitsPtr() { return bits_.data(); }
+    const uint8_t* DIBitsPtr() const { return bits_.data(); }
     int32_t BytesPerScanLine() const;
 
     bool Create(int32_t lWidth, int32_t lHeight, int16_t iBitCount);
@@ -66,19 +67,15 @@ public:
     // Sets the first entries of the colour table; true when every entry given was set.
     bool SetColours(std::span<const PaletteEntry> entries);
     // Row y counted from the top of the picture (rows are stored bottom-up).
-    uint8_t* ScanLine(int32_t y) { return bits_.get() + RowOffset(y); }
-    const uint8_t* ScanLine(int32_t y) const { return bits_.get() + RowOffset(y); }
+    uint8_t* ScanLine(int32_t y) { return bits_.data() + RowOffset(y); }
+    const uint8_t* ScanLine(int32_t y) const { return bits_.data() + RowOffset(y); }
 
 private:
-    struct FreeBits {
-        void operator()(uint8_t* p) const;
-    };
-
     void Destroy();
     size_t RowOffset(int32_t y) const { return size_t(height_ - 1 - y) * size_t(BytesPerScanLine()); }
     cImage NewOfSameKind(int32_t width, int32_t height) const;
 
-    std::unique_ptr<uint8_t, FreeBits> bits_;
+    ZeroedMemory bits_;
     int32_t width_ = 0;
     int32_t height_ = 0;
     int16_t bitCount_ = 0;

@@ -1,6 +1,8 @@
 // The raster's methods that return a new picture: greyscale copy, resampling, mirroring
 // and quarter-turn rotation.
 #include <cstring>
+#include <new>
+#include <optional>
 
 #include "imaging/BoxResampler.h"
 #include "imaging/RasterPixels.h"
@@ -25,11 +27,17 @@ cImage cImage::Resample(int32_t lWidth, int32_t lHeight) const {
     cImage result = NewOfSameKind(lWidth, lHeight);
     if (!result.bits_) return result;
     if (lWidth == width_ && lHeight == height_) {
-        std::memcpy(result.bits_.get(), bits_.get(), size_t(BytesPerScanLine()) * size_t(height_));
+        std::memcpy(result.bits_.data(), bits_.data(), size_t(BytesPerScanLine()) * size_t(height_));
         return result;
     }
     BgrRows rows(*this, 0, 0, width_);
-    BoxResampler resampler(rows, height_, lWidth, lHeight);
+    std::optional<BoxResampler> made;
+    try {
+        made.emplace(rows, height_, lWidth, lHeight);
+    } catch (const std::bad_alloc&) {
+        return cImage();  // too large to resample: no picture rather than a blank one
+    }
+    BoxResampler& resampler = *made;
     std::vector<uint8_t> bgr(size_t(lWidth) * 3);
     // Palette pictures are averaged in colour and matched back to their own table.
     NearestColour nearest(result.colours_, result.ColourCount());

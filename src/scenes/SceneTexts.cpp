@@ -7,22 +7,45 @@ namespace {
 constexpr const char* kCrLf = "\r\n";
 
 std::string Pick(std::string_view lang, std::string de, std::string uk) {
-    if (lang == "de") return de;
-    if (lang == "uk") return uk;
-    return {};
+    return std::string(ByLanguage(lang, de, uk));
 }
 
 SceneMessage PickMessage(std::string_view lang, SceneMessage de, SceneMessage uk) {
-    if (lang == "de") return de;
-    if (lang == "uk") return uk;
-    return {};
+    return {Pick(lang, de.title, uk.title), Pick(lang, de.text, uk.text)};
 }
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 }  // namespace
 
-bool HasSceneTexts(std::string_view lang) { return lang == "de" || lang == "uk"; }
+std::span<const CaptionText> GripEnglishCaptions() {
+    static constexpr CaptionText kCaptions[] = {
+        {"", "Create new BESTSHOT file"},
+        {"FrmPresets", "Presets"},
+        {"FrameBestshotPic", "Graphic for BESTSHOT"},
+        {"BtnLoad", "Load"},
+        {"BtnEdit", "Edit"},
+        {"FrmButtons", "Actions"},
+        {"BtnSaveShot", "Save BESTSHOT file"},
+        {"BtnMenu", "Main menu"},
+        {"BtnDefault", "Default"},
+        {"frmModul", "Basic parameters"},
+        {"frmEnhancedParameters", "Extended parameters"},
+        {"LblFocus", "- Focus -"},
+        {"LblMetering", "- Metering + Color -"},
+        {"lblOtherParameters", "- Other parameters -"},
+        {"mnuFile", "File"},
+        {"mnuImportBestshot", "Import BESTSHOT file..."},
+        {"mnuExport", "Export settings..."},
+        {"mnuImport", "Import settings..."},
+        {"mnuMainMenu", "Main menu"},
+        {"mnuHelpNewBS", "Help"},
+        {"mnuHelpBSnewBS", "Help about BESTSHOT files"},
+        {"mnuPreset", "Presettools"},
+        {"mnuWritePreset", "Write preset"},
+    };
+    return kCaptions;
+}
 
 std::string GripCaptionAtLoad(std::string_view lang, const std::string& longName) {
     return Pick(lang, "Neue BESTSHOT Datei für " + longName + " erstellen", "Create new BESTSHOT file for " + longName);

@@ -6,7 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Language.h"
 #include "scenes/BestshotFile.h"
+
+#include <span>
 
 namespace lumeno {
 
@@ -15,8 +18,11 @@ struct SceneMessage {
     std::string text;
 };
 
-// "de" or "uk": the languages that have texts and messages.
-bool HasSceneTexts(std::string_view lang);
+
+// The scene editor's English control texts ("" is the window caption).
+std::span<const CaptionText> GripEnglishCaptions();
+inline constexpr const char* kGripPictureTipDe = "Klicken um Grafik oder existierenden BESTSHOT zu laden";
+inline constexpr const char* kGripPictureTipUk = "Click to load graphic or import existing BESTSHOT file...";
 
 // Window captions.
 std::string GripCaptionAtLoad(std::string_view lang, const std::string& longName);

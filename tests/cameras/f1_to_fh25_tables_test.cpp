@@ -2,63 +2,42 @@
 // (EX-FC100/FS10, EX-H10, EX-FH20, EX-FH100, EX-Z2000/Z90, EX-FH25).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "core/SetHeader.h"
+#include "TableTestSupport.h"
 
 namespace lumeno {
 namespace {
 
-constexpr int16_t kCodes[] = {39, 41, 42, 43, 44, 45, 46, 47, 48, 49, 55};
+using namespace table_test;
 
-std::unique_ptr<CameraDefTable> Filled(std::initializer_list<const char*> languages, int16_t code) {
-    auto defs = std::make_unique<CameraDefTable>();
-    for (const char* language : languages) SetCameraVariables(*defs, language, code);
-    return defs;
-}
-
-bool SameParamPart(const CameraDef& a, const CameraDef& b) {
-    return a.ParamName == b.ParamName && a.ParamOffset == b.ParamOffset && a.ParamBytes == b.ParamBytes &&
-           a.LinkCount == b.LinkCount && a.LinkOffset == b.LinkOffset && a.LinkValue == b.LinkValue &&
-           a.ParamHint == b.ParamHint && a.ChoiceLabel == b.ChoiceLabel && a.ChoiceByte == b.ChoiceByte;
-}
-
-std::vector<int> ShownRows(const CameraDef& d) {
-    std::vector<int> rows;
-    for (int p = 0; p < kParamRows; ++p)
-        if (!d.ParamName[p].empty()) rows.push_back(p);
-    return rows;
-}
+constexpr int kCodes[] = {39, 41, 42, 43, 44, 45, 46, 47, 48, 49, 55};
 
 int LabelCount(const CameraDef& d) {
     int n = 0;
-    for (int p = 0; p < kParamRows; ++p)
-        for (int j = 0; j <= kMaxChoice; ++j) n += !d.ChoiceLabel[p][j].empty();
+    for (int p = 0; p < kParamRows; ++p) n += static_cast<int>(LabelledChoices(d, p).size());
     return n;
 }
 
-std::vector<int> AllRowsBut(std::initializer_list<int> missing) {
+std::vector<int> AllRowsBut(std::set<int> missing) {
     std::vector<int> rows;
     for (int p = 0; p < kParamRows; ++p)
-        if (std::find(missing.begin(), missing.end(), p) == missing.end()) rows.push_back(p);
+        if (!missing.contains(p)) rows.push_back(p);
     return rows;
 }
 
 TEST(F1ToFH25Tables, RowsSitAtTheirFocusOffsetWithTheFlashLinkFixedAt403) {
     const struct {
-        int16_t code;
+        int code;
         int focus, flashIntensity, flashIntensityBytes, portraitRefiner;
     } cases[] = {{39, 55, 175, 1, 439},  {41, 55, 175, 1, 439},  {43, 187, 306, 2, 571}, {44, 175, 294, 2, 559},
                  {45, 187, 306, 2, 571}, {46, 127, 246, 2, 511}, {47, 127, 246, 2, 511}, {48, 127, 246, 2, 511}};
     for (const auto& c : cases) {
         for (const char* language : {"de", "uk"}) {
             SCOPED_TRACE(testing::Message() << c.code << " " << language);
-            auto defs = Filled({language}, c.code);
-            const CameraDef& d = (*defs)[c.code];
+            const CameraDef d = Filled(c.code, {language});
             EXPECT_EQ(d.ParamOffset[0], c.focus);
             EXPECT_EQ(d.ParamOffset[1], c.focus + 288);
             EXPECT_EQ(d.ParamOffset[5], c.focus + 156);
@@ -66,59 +45,62 @@ TEST(F1ToFH25Tables, RowsSitAtTheirFocusOffsetWithTheFlashLinkFixedAt403) {
             EXPECT_EQ(d.ParamOffset[10], c.flashIntensity);
             EXPECT_EQ(d.ParamBytes[10], c.flashIntensityBytes);
             EXPECT_EQ(d.ParamOffset[20], c.portraitRefiner);
-            EXPECT_EQ(d.LinkCount[9], 1);
             EXPECT_EQ(d.LinkOffset[9][1], 403);
 
             // No two rows and no row and the linked byte share a file byte.
             std::set<int> bytes{d.LinkOffset[9][1]};
-            for (int p : ShownRows(d)) {
-                EXPECT_EQ(d.LinkCount[p], p == 9 ? 1 : 0) << "row " << p;
-                for (int l = 0; l < d.ParamBytes[p]; ++l) {
+            for (int p = 0; p < kParamRows; ++p) {
+                if (d.ParamName[p].empty()) continue;
+                for (int l = 0; l < d.ParamBytes[p]; ++l)
                     EXPECT_TRUE(bytes.insert(d.ParamOffset[p] + l).second) << "row " << p;
-                    EXPECT_LT(d.ParamOffset[p] + l, d.HeaderLength) << "row " << p;
-                }
             }
         }
     }
 }
 
-TEST(F1ToFH25Tables, EachModelShowsItsRowsInEachLanguage) {
+TEST(F1ToFH25Tables, EachModelShowsItsRowsHelpTextsAndChoicesInEachLanguage) {
     const std::vector<int> all = AllRowsBut({});
-    const std::vector<int> noFlashAssist = AllRowsBut({22});
-    const std::vector<int> englishOnlyRows = AllRowsBut({21, 22});
-    const struct {
-        int16_t code;
-        std::vector<int> de, uk;
-        int labelsDe, labelsUk;
-    } cases[] = {
-        {39, all, all, 182, 182},
-        {41, all, all, 186, 186},
-        {43, all, all, 178, 179},
-        {44, noFlashAssist, noFlashAssist, 177, 177},
-        {45, englishOnlyRows, all, 174, 179},
-        {46, noFlashAssist, noFlashAssist, 178, 178},
-        {47, englishOnlyRows, all, 175, 180},
-        {48, noFlashAssist, noFlashAssist, 178, 178},
+    const std::vector<int> hintsF1 = {14, 15, 18, 19, 20, 21, 22, 23, 24};
+    const std::vector<int> hintsFC100 = {14, 15, 18, 19, 20, 21, 22, 24};
+    const std::vector<int> hintsFH100 = {14, 15, 18, 19, 20, 24};
+    const LayoutCase layouts[] = {
+        {39, all, hintsF1, hintsF1, {9}},
+        {41, all, hintsF1, hintsF1, {9}},
+        {43, all, {14, 15, 18, 19, 20, 22, 24}, hintsFC100, {9}},
+        {44, AllRowsBut({22}), hintsFH100, {14, 15, 18, 19, 20, 21, 24}, {9}},
+        {46, AllRowsBut({22}), hintsFH100, hintsFH100, {9}},
+        {48, AllRowsBut({22}), hintsFH100, hintsFH100, {9}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.code);
-        auto de = Filled({"de"}, c.code);
-        auto uk = Filled({"uk"}, c.code);
-        EXPECT_EQ(ShownRows((*de)[c.code]), c.de);
-        EXPECT_EQ(ShownRows((*uk)[c.code]), c.uk);
-        EXPECT_EQ(LabelCount((*de)[c.code]), c.labelsDe);
-        EXPECT_EQ(LabelCount((*uk)[c.code]), c.labelsUk);
-    }
-}
+    for (const LayoutCase& c : layouts) ExpectLayout(c);
 
-struct ChoiceCase {
-    int16_t code;
-    const char* language;
-    int p, j;
-    const char* label;
-    std::vector<int> bytes;
-    int link = -1;  // checked where set
-};
+    // Rows 21 and 22 of these two are written by the English fill only.
+    for (int code : {45, 47}) {
+        SCOPED_TRACE(code);
+        const CameraDef de = Filled(code, {"de"});
+        const CameraDef uk = Filled(code, {"uk"});
+        EXPECT_EQ(de.ParamName[21], "");
+        EXPECT_EQ(de.ParamName[22], "");
+        EXPECT_TRUE(de.ParamHint[21].empty());
+        EXPECT_EQ(uk.ParamName[21], "Dynamic range");
+        EXPECT_EQ(uk.ParamName[22], "Flash assist");
+        EXPECT_EQ(uk.ParamHint[22], Filled(39, {"uk"}).ParamHint[22]);
+        for (int p : AllRowsBut({21, 22})) EXPECT_FALSE(de.ParamName[p].empty()) << "row " << p;
+    }
+
+    // Every list's length shows in the total; the EX-FC100 dynamic range list is longer in English.
+    const struct {
+        int code, labelsDe, labelsUk;
+    } totals[] = {{39, 182, 182}, {41, 186, 186}, {43, 178, 179}, {44, 177, 177},
+                  {45, 174, 179}, {46, 178, 178}, {47, 175, 180}, {48, 178, 178}};
+    for (const auto& t : totals) {
+        EXPECT_EQ(LabelCount(Filled(t.code, {"de"})), t.labelsDe) << t.code;
+        EXPECT_EQ(LabelCount(Filled(t.code, {"uk"})), t.labelsUk) << t.code;
+    }
+    const CountCase counts[] = {{39, 5, 52},  {43, 5, 52}, {39, 6, 13}, {39, 1, 5},  {43, 1, 4},  {47, 1, 4},
+                                {39, 9, 5},   {46, 9, 4},  {41, 7, 8},  {44, 7, 9},  {55, 7, 9},  {41, 15, 4},
+                                {41, 17, 10}, {41, 23, 3}, {39, 23, 5}, {45, 23, 4}, {48, 16, 9}, {44, 21, 2}};
+    for (const CountCase& c : counts) ExpectCount(c);
+}
 
 TEST(F1ToFH25Tables, ChoicesCarryTheirLabelsAndBytes) {
     const ChoiceCase cases[] = {
@@ -145,13 +127,13 @@ TEST(F1ToFH25Tables, ChoicesCarryTheirLabelsAndBytes) {
         {44, "uk", 10, 5, "-2", {255, 254}},
         {48, "de", 10, 4, "-1", {255, 255}},
         {46, "uk", 10, 1, "Normal", {0, 0}},
-        // Flash mode: soft flash shares the byte of "On"; the fourth generation links 0 throughout.
-        {39, "de", 9, 3, "Ein", {2}, 0},
-        {39, "uk", 9, 4, "Soft Flash", {2}, 1},
-        {41, "de", 9, 4, "Weicher Blitz", {2}, 1},
-        {43, "de", 9, 4, "Rote Augen", {4}, 0},
-        {47, "uk", 9, 3, "On", {2}, 0},
-        {44, "uk", 9, 1, "Auto", {0}, 0},
+        // Flash mode values (links: see below).
+        {39, "de", 9, 3, "Ein", {2}},
+        {39, "uk", 9, 4, "Soft Flash", {2}},
+        {41, "de", 9, 4, "Weicher Blitz", {2}},
+        {43, "de", 9, 4, "Rote Augen", {4}},
+        {47, "uk", 9, 3, "On", {2}},
+        {44, "uk", 9, 1, "Auto", {0}},
         // AF area, shared bytes and per-model lists.
         {39, "uk", 1, 5, "Infinity only", {0}},
         {45, "uk", 1, 4, "Infinity only", {0}},
@@ -192,24 +174,26 @@ TEST(F1ToFH25Tables, ChoicesCarryTheirLabelsAndBytes) {
         {49, "de", 21, 2, "Aus", {0}},
         {49, "uk", 21, 3, "Expand +2", {2}},
     };
-    for (const ChoiceCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.code << " " << c.language << " row " << c.p << " choice " << c.j);
-        auto defs = Filled({c.language}, c.code);
-        const CameraDef& d = (*defs)[c.code];
-        EXPECT_EQ(d.ChoiceLabel[c.p][c.j], c.label);
-        ASSERT_EQ(static_cast<size_t>(d.ParamBytes[c.p]), c.bytes.size());
-        for (size_t l = 0; l < c.bytes.size(); ++l) EXPECT_EQ(d.ChoiceByte[c.p][c.j][l + 1], c.bytes[l]) << l;
-        if (c.link >= 0) {
-            EXPECT_EQ(d.LinkValue[c.p][c.j][1], c.link);
+    for (const ChoiceCase& c : cases) ExpectChoice(c);
+}
+
+TEST(F1ToFH25Tables, FlashModeLinksSoftFlashOnlyInTheThirdGeneration) {
+    const struct {
+        int code, j, value, link;
+    } cases[] = {{39, 3, 2, 0}, {39, 4, 2, 1}, {39, 5, 4, 0}, {41, 4, 2, 1}, {43, 3, 2, 0},
+                 {43, 4, 4, 0}, {44, 1, 0, 0}, {45, 2, 1, 0}, {47, 4, 4, 0}, {48, 3, 2, 0}};
+    for (const auto& c : cases) {
+        for (const char* language : {"de", "uk"}) {
+            const CameraDef d = Filled(c.code, {language});
+            EXPECT_EQ(d.ChoiceByte[9][c.j][1], c.value) << c.code << " " << language << " j " << c.j;
+            EXPECT_EQ(d.LinkValue[9][c.j][1], c.link) << c.code << " " << language << " j " << c.j;
         }
     }
 }
 
-TEST(F1ToFH25Tables, HelpTextsAreExactAndOnlyOnTheirRows) {
-    auto f1De = Filled({"de"}, 39);
-    auto f1Uk = Filled({"uk"}, 39);
-    const CameraDef& de = (*f1De)[39];
-    const CameraDef& uk = (*f1Uk)[39];
+TEST(F1ToFH25Tables, HelpTextsAreExact) {
+    const CameraDef de = Filled(39, {"de"});
+    const CameraDef uk = Filled(39, {"uk"});
     EXPECT_EQ(de.ParamHint[14],
               "Dieser Parameter verschiebt das Zentrum der Scharfstellung.Die Fokusregion sollte gleichzeitig auf "
               "\"Frei\" gesetzt werden.\r\n\r\n");
@@ -225,116 +209,65 @@ TEST(F1ToFH25Tables, HelpTextsAreExactAndOnlyOnTheirRows) {
     EXPECT_EQ(de.ParamHint[24],
               "Schaltet das Autofokus Hilfslicht ein oder aus.\r\nWeitere Informationen dazu im Handbuch der "
               "Kamera.\r\n\r\n");
-
-    const struct {
-        int16_t code;
-        std::vector<int> de, uk;
-    } cases[] = {
-        {39, {14, 15, 18, 19, 20, 21, 22, 23, 24}, {14, 15, 18, 19, 20, 21, 22, 23, 24}},
-        {41, {14, 15, 18, 19, 20, 21, 22, 23, 24}, {14, 15, 18, 19, 20, 21, 22, 23, 24}},
-        {43, {14, 15, 18, 19, 20, 22, 24}, {14, 15, 18, 19, 20, 21, 22, 24}},
-        {44, {14, 15, 18, 19, 20, 24}, {14, 15, 18, 19, 20, 21, 24}},
-        {45, {14, 15, 18, 19, 20, 24}, {14, 15, 18, 19, 20, 21, 22, 24}},
-        {46, {14, 15, 18, 19, 20, 24}, {14, 15, 18, 19, 20, 24}},
-        {47, {14, 15, 18, 19, 20, 24}, {14, 15, 18, 19, 20, 21, 22, 24}},
-        {48, {14, 15, 18, 19, 20, 24}, {14, 15, 18, 19, 20, 24}},
-    };
-    for (const auto& c : cases) {
-        for (const char* language : {"de", "uk"}) {
-            SCOPED_TRACE(testing::Message() << c.code << " " << language);
-            auto defs = Filled({language}, c.code);
-            const CameraDef& d = (*defs)[c.code];
-            std::vector<int> rows;
-            for (int p = 0; p < kParamRows; ++p) {
-                if (d.ParamHint[p].empty()) continue;
-                rows.push_back(p);
-                EXPECT_TRUE(d.ParamHint[p].ends_with("\r\n\r\n")) << "row " << p;
-            }
-            EXPECT_EQ(rows, std::string(language) == "de" ? c.de : c.uk);
-        }
-    }
-    // Fourth-generation rows take the English hint text where only English writes one.
-    auto fh20 = Filled({"uk"}, 45);
-    EXPECT_EQ((*fh20)[45].ParamHint[22], uk.ParamHint[22]);
+    EXPECT_EQ(Filled(43, {"de"}).ParamHint[22], de.ParamHint[22]);
+    EXPECT_EQ(Filled(44, {"uk"}).ParamHint[21], uk.ParamHint[21]);
 }
 
 TEST(F1ToFH25Tables, GermanThenEnglishLeavesExactlyTheEnglishTable) {
-    for (int16_t code : kCodes) {
-        SCOPED_TRACE(code);
-        auto twice = Filled({"de", "uk"}, code);
-        auto english = Filled({"uk"}, code);
-        EXPECT_TRUE(SameParamPart((*twice)[code], (*english)[code]));
-    }
+    for (int code : kCodes) EXPECT_TRUE(SameParameters(Filled(code, {"de", "uk"}), Filled(code, {"uk"}))) << code;
+    for (int code : {39, 41, 42, 46, 48}) ExpectRefillReplacesEverything(code);
 }
 
 TEST(F1ToFH25Tables, EnglishThenGermanKeepsWhatOnlyEnglishWrites) {
-    // Tables whose two languages write the same fields end up as a plain German fill.
-    for (int16_t code : {39, 41, 42, 46, 48}) {
-        SCOPED_TRACE(code);
-        auto twice = Filled({"uk", "de"}, code);
-        auto german = Filled({"de"}, code);
-        EXPECT_TRUE(SameParamPart((*twice)[code], (*german)[code]));
-    }
-
-    auto fc100 = Filled({"uk", "de"}, 43);
-    const CameraDef& fc = (*fc100)[43];
+    const CameraDef fc = Filled(43, {"uk", "de"});
     EXPECT_EQ(fc.ParamName[21], "Dynamikbereich");
-    EXPECT_EQ(fc.ChoiceLabel[21][1], "Ein");
-    EXPECT_EQ(fc.ChoiceByte[21][1][1], 5);
-    EXPECT_EQ(fc.ChoiceLabel[21][3], "Expand +2");
-    EXPECT_EQ(fc.ChoiceByte[21][3][1], 2);
+    EXPECT_EQ(Labels(fc, 21), (std::vector<std::string>{"Ein", "Aus", "Expand +2"}));
+    EXPECT_EQ(Bytes(fc, 21, 1), std::vector<int>{5});
+    EXPECT_EQ(Bytes(fc, 21, 3), std::vector<int>{2});
     EXPECT_TRUE(fc.ParamHint[21].starts_with("Increases the dynamic range"));
     EXPECT_TRUE(fc.ParamHint[22].starts_with("Schaltet den Blitzassistenten"));
 
-    auto h10 = Filled({"uk", "de"}, 44);
-    EXPECT_EQ((*h10)[44].ChoiceLabel[21][1], "Ein");
-    EXPECT_TRUE((*h10)[44].ParamHint[21].starts_with("Increases the dynamic range"));
-    EXPECT_TRUE((*h10)[44].ParamName[22].empty());
+    const CameraDef h10 = Filled(44, {"uk", "de"});
+    EXPECT_EQ(Labels(h10, 21), (std::vector<std::string>{"Ein", "Aus"}));
+    EXPECT_TRUE(h10.ParamHint[21].starts_with("Increases the dynamic range"));
+    EXPECT_TRUE(h10.ParamName[22].empty());
 
     const struct {
-        int16_t code;
+        int code;
         int dynamicRange, flashAssist;
     } englishOnly[] = {{45, 559, 523}, {47, 499, 463}, {55, 499, 463}};
     for (const auto& c : englishOnly) {
         SCOPED_TRACE(c.code);
-        auto defs = Filled({"uk", "de"}, c.code);
-        const CameraDef& d = (*defs)[c.code];
+        const CameraDef d = Filled(c.code, {"uk", "de"});
         EXPECT_EQ(d.ParamName[0], "Fokus");
         EXPECT_EQ(d.ParamName[21], "Dynamic range");
         EXPECT_EQ(d.ParamOffset[21], c.dynamicRange);
-        EXPECT_EQ(d.ChoiceLabel[21][3], "Expand +2");
+        EXPECT_EQ(Labels(d, 21), (std::vector<std::string>{"Default", "Expand +1", "Expand +2"}));
         EXPECT_EQ(d.ParamName[22], "Flash assist");
         EXPECT_EQ(d.ParamOffset[22], c.flashAssist);
-        EXPECT_EQ(d.ChoiceLabel[22][2], "Off");
-        EXPECT_EQ(d.ChoiceByte[22][2][1], 1);
+        EXPECT_EQ(Labels(d, 22), (std::vector<std::string>{"Auto", "Off"}));
+        EXPECT_EQ(Bytes(d, 22, 2), std::vector<int>{1});
         EXPECT_TRUE(d.ParamHint[22].starts_with("Switches the flash-assist mode"));
     }
 }
 
 TEST(F1ToFH25Tables, CodesSharingATableGetTheSameRecordAndOnlyTheirOwn) {
-    const struct {
-        int16_t a, b;
-    } pairs[] = {{41, 42}, {43, 49}, {47, 55}, {46, 48}};
-    for (const auto& pair : pairs) {
-        for (const char* language : {"de", "uk"}) {
-            SCOPED_TRACE(testing::Message() << pair.a << "/" << pair.b << " " << language);
-            auto defs = Filled({language}, pair.a);
-            EXPECT_TRUE((*defs)[pair.b].ParamName[0].empty()) << "filling one code leaves the other alone";
-            SetCameraVariables(*defs, language, pair.b);
-            EXPECT_TRUE(SameParamPart((*defs)[pair.a], (*defs)[pair.b]));
-        }
-    }
+    ExpectFamilySharesOneTable({41, 42});
+    ExpectFamilySharesOneTable({43, 49});
+    ExpectFamilySharesOneTable({47, 55});
+    ExpectFamilySharesOneTable({46, 48});
+    EXPECT_TRUE(SameParameters(Filled(46, {"uk"}), Filled(48, {"uk"})));
 }
 
-TEST(F1ToFH25Tables, OtherLanguageCodesLeaveTheRecordAsItWas) {
-    for (int16_t code : kCodes) {
-        SCOPED_TRACE(code);
-        auto defs = Filled({"uk"}, code);
-        auto english = Filled({"uk"}, code);
-        for (const char* language : {"unknown", "", "DE", "en", "UK"}) SetCameraVariables(*defs, language, code);
-        EXPECT_TRUE(SameParamPart((*defs)[code], (*english)[code]));
-        auto fresh = Filled({"unknown"}, code);
-        EXPECT_TRUE((*fresh)[code].ParamName[0].empty());
+TEST(F1ToFH25Tables, OtherLanguageCodesWriteNothing) {
+    for (int code : kCodes) {
+        ExpectOtherLanguageCodesWriteNothing(code);
+        auto defs = FreshDefs();
+        SetCameraVariables(*defs, "uk", static_cast<int16_t>(code));
+        const CameraDef english = (*defs)[code];
+        for (const char* language : {"unknown", "DE", "UK"})
+            SetCameraVariables(*defs, language, static_cast<int16_t>(code));
+        EXPECT_TRUE(SameParameters((*defs)[code], english)) << code;
     }
 }
 

@@ -4,56 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "core/CameraDefJson.h"
-#include "core/SetHeader.h"
+#include "TableTestSupport.h"
 
 namespace lumeno {
 namespace {
+
+using namespace table_test;
 
 // Type codes served by these tables.
 constexpr int kZ5 = 26, kZ60 = 27, kZ700 = 28, kS770 = 29, kV7 = 30, kZ1050 = 31, kZ70 = 32, kZ75 = 33,
               kZ1200 = 34, kV8 = 35, kS10 = 36, kZ200 = 37, kZ100 = 38, kZ150 = 40;
 constexpr int kCodes[] = {kZ5,  kZ60,   kZ700, kS770, kV7,  kZ1050, kZ70,
                           kZ75, kZ1200, kV8,   kS10,  kZ200, kZ100, kZ150};
-constexpr int kSecondGeneration[] = {kZ5, kZ60, kZ70, kZ75, kZ700, kS770};
 
-std::unique_ptr<CameraDefTable> Filled(int code, std::initializer_list<const char*> languages) {
-    auto defs = std::make_unique<CameraDefTable>();
-    for (const char* lang : languages) SetCameraVariables(*defs, lang, static_cast<int16_t>(code));
-    return defs;
-}
-
-// The record of `code` after fills in `languages`, in order, on a fresh table; kept for
-// the whole run so that references stay valid.
-const CameraDef& Record(int code, std::initializer_list<const char*> languages) {
-    static std::map<std::pair<int, std::vector<std::string>>, std::unique_ptr<CameraDef>> cache;
-    auto& slot = cache[{code, std::vector<std::string>(languages.begin(), languages.end())}];
-    if (!slot) slot = std::make_unique<CameraDef>((*Filled(code, languages))[code]);
-    return *slot;
-}
-
-// The parameter part of a record as text (the header part differs within a family).
-std::string ParameterPart(const CameraDef& def) {
-    const std::string json = CameraDefToJson(def);
-    return json.substr(json.find("\"rows\""));
-}
-
-std::vector<int> Bytes(const CameraDef& def, int p, int j) {
-    std::vector<int> out;
-    for (int l = 1; l <= def.ParamBytes[p]; ++l) out.push_back(def.ChoiceByte[p][j][l]);
-    return out;
-}
-
-int ChoiceCount(const CameraDef& def, int p) {
-    int n = 0;
-    for (int j = 0; j <= kMaxChoice; ++j) n += !def.ChoiceLabel[p][j].empty();
-    return n;
-}
+int ChoiceCount(const CameraDef& def, int p) { return static_cast<int>(LabelledChoices(def, p).size()); }
 
 TEST(Z5ToZ200Tables, RowsHaveTheirNamesOffsetsWidthsAndChoiceCounts) {
     const struct {
@@ -102,7 +70,7 @@ TEST(Z5ToZ200Tables, RowsHaveTheirNamesOffsetsWidthsAndChoiceCounts) {
     for (const auto& c : cases) {
         for (const char* lang : {"de", "uk"}) {
             SCOPED_TRACE(testing::Message() << "code " << c.code << " row " << c.p << " " << lang);
-            const CameraDef& d = Record(c.code, {lang});
+            const CameraDef d = Filled(c.code, {lang});
             EXPECT_EQ(d.ParamName[c.p], std::string(lang) == "de" ? c.de : c.uk);
             EXPECT_EQ(d.ParamOffset[c.p], c.offset);
             EXPECT_EQ(d.ParamBytes[c.p], c.bytes);
@@ -112,13 +80,7 @@ TEST(Z5ToZ200Tables, RowsHaveTheirNamesOffsetsWidthsAndChoiceCounts) {
 }
 
 TEST(Z5ToZ200Tables, ChoicesCarryTheirLabelsAndBytes) {
-    const struct {
-        int code;
-        const char* lang;
-        int p, j;
-        const char* label;
-        std::vector<int> bytes;
-    } cases[] = {
+    const ChoiceCase cases[] = {
         // Shutter speeds: first, last, the label without a blank, tenths and whole seconds.
         {kZ5, "uk", 5, 1, "Auto", {0, 0, 1}},
         {kZ5, "uk", 5, 2, "1/2000 sec", {1, 7, 208}},
@@ -200,12 +162,7 @@ TEST(Z5ToZ200Tables, ChoicesCarryTheirLabelsAndBytes) {
         {kS10, "de", 23, 3, "Hohe Empfindlichkeit", {20}},
         {kZ200, "uk", 24, 1, "On", {1}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "code " << c.code << " " << c.lang << " row " << c.p << " choice " << c.j);
-        const CameraDef& d = Record(c.code, {c.lang});
-        EXPECT_EQ(d.ChoiceLabel[c.p][c.j], c.label);
-        EXPECT_EQ(Bytes(d, c.p, c.j), c.bytes);
-    }
+    for (const auto& c : cases) ExpectChoice(c);
 }
 
 TEST(Z5ToZ200Tables, ColorEnhancementSwapsYellowAndPinkByLanguage) {
@@ -213,19 +170,11 @@ TEST(Z5ToZ200Tables, ColorEnhancementSwapsYellowAndPinkByLanguage) {
         int code, p;
     } rows[] = {{kZ5, 20}, {kZ700, 20}, {kV7, 19}, {kV8, 19}, {kS10, 19}, {kZ1050, 19}, {kZ200, 19}};
     for (const auto& r : rows) {
-        SCOPED_TRACE(r.code);
-        const CameraDef& de = Record(r.code, {"de"});
-        const CameraDef& uk = Record(r.code, {"uk"});
-        EXPECT_EQ(de.ChoiceLabel[r.p][6], "Gelb");
-        EXPECT_EQ(de.ChoiceByte[r.p][6][1], 4);
-        EXPECT_EQ(de.ChoiceLabel[r.p][7], "Rosa");
-        EXPECT_EQ(de.ChoiceByte[r.p][7][1], 7);
-        EXPECT_EQ(uk.ChoiceLabel[r.p][6], "Pink");
-        EXPECT_EQ(uk.ChoiceByte[r.p][6][1], 7);
-        EXPECT_EQ(uk.ChoiceLabel[r.p][7], "Yellow");
-        EXPECT_EQ(uk.ChoiceByte[r.p][7][1], 4);
-        EXPECT_EQ(uk.ChoiceLabel[r.p][2], "Flesh tones");
-        EXPECT_EQ(uk.ChoiceByte[r.p][2][1], 9);
+        ExpectChoice({r.code, "de", r.p, 6, "Gelb", {4}});
+        ExpectChoice({r.code, "de", r.p, 7, "Rosa", {7}});
+        ExpectChoice({r.code, "uk", r.p, 6, "Pink", {7}});
+        ExpectChoice({r.code, "uk", r.p, 7, "Yellow", {4}});
+        ExpectChoice({r.code, "uk", r.p, 2, "Flesh tones", {9}});
     }
 }
 
@@ -246,7 +195,7 @@ TEST(Z5ToZ200Tables, FlashModeCarriesItsLinkedByte) {
     for (const auto& c : cases) {
         for (const char* lang : {"de", "uk"}) {
             SCOPED_TRACE(testing::Message() << "code " << c.code << " " << lang);
-            const CameraDef& d = Record(c.code, {lang});
+            const CameraDef d = Filled(c.code, {lang});
             EXPECT_EQ(d.ParamOffset[9], c.offset);
             EXPECT_EQ(d.LinkCount[9], 1);
             EXPECT_EQ(d.LinkOffset[9][1], c.linkOffset);
@@ -258,47 +207,45 @@ TEST(Z5ToZ200Tables, FlashModeCarriesItsLinkedByte) {
                 EXPECT_EQ(d.LinkValue[9][j][0], 0);
                 EXPECT_EQ(d.LinkValue[9][j][2], 0);
             }
-            for (int p = 0; p < kParamRows; ++p)
-                if (p != 9) {
-                    EXPECT_EQ(d.LinkCount[p], 0) << "row " << p;
-                }
         }
     }
-    const CameraDef& z60 = Record(kZ60, {"uk"});
-    EXPECT_EQ(z60.ChoiceLabel[9][4], "High-power Flash");
-    EXPECT_EQ(z60.ChoiceLabel[9][5], "Soft Flash");
-    EXPECT_EQ(Record(kZ60, {"de"}).ChoiceLabel[9][4], "Hochleistungsblitz");
+    ExpectChoice({kZ60, "uk", 9, 4, "High-power Flash", {2}});
+    ExpectChoice({kZ60, "de", 9, 4, "Hochleistungsblitz", {2}});
+    ExpectChoice({kZ60, "uk", 9, 5, "Soft Flash", {2}});
 }
 
-TEST(Z5ToZ200Tables, SecondGenerationHidesRows18And21AndOnlyZ700S770HaveRow24) {
-    for (int code : kSecondGeneration) {
+TEST(Z5ToZ200Tables, RowsShownWithHelpTextsAndLinkedBytes) {
+    const std::vector<int> secondShown = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 22, 23};
+    const std::vector<int> secondHinted = {14, 15, 19, 20, 22, 23};
+    std::vector<int> z700Shown = secondShown, z700Hinted = secondHinted;
+    z700Shown.push_back(24);
+    z700Hinted.push_back(24);
+    std::vector<int> allRows;
+    for (int p = 0; p < kParamRows; ++p) allRows.push_back(p);
+    const std::vector<int> thirdHinted = {14, 15, 18, 19, 20, 21, 22, 23, 24};
+    for (int code : {kZ5, kZ60, kZ70, kZ75}) ExpectLayout({code, secondShown, secondHinted, secondHinted, {9}});
+    for (int code : {kZ700, kS770}) ExpectLayout({code, z700Shown, z700Hinted, z700Hinted, {9}});
+    for (int code : {kV7, kZ1050, kZ1200, kV8, kS10, kZ200, kZ100, kZ150})
+        ExpectLayout({code, allRows, thirdHinted, thirdHinted, {9}});
+}
+
+TEST(Z5ToZ200Tables, HiddenRowsOfTheSecondGenerationKeepWhatTheyAreGiven) {
+    for (int code : {kZ5, kZ60, kZ70, kZ75, kZ700, kS770}) {
         for (const char* lang : {"de", "uk"}) {
             SCOPED_TRACE(testing::Message() << "code " << code << " " << lang);
-            const CameraDef& d = Record(code, {lang});
-            EXPECT_EQ(d.ParamName[18], "");
-            EXPECT_EQ(d.ParamOffset[18], 379) << "the hidden row still holds its data";
+            const CameraDef d = Filled(code, {lang});
+            EXPECT_EQ(d.ParamOffset[18], 379);
             EXPECT_EQ(d.ParamBytes[18], 1);
             EXPECT_EQ(ChoiceCount(d, 18), 4);
-            EXPECT_EQ(d.ParamName[21], "");
             EXPECT_EQ(d.ParamOffset[21], 0);
             EXPECT_EQ(ChoiceCount(d, 21), 0);
-            const bool hasRow24 = code == kZ700 || code == kS770;
-            EXPECT_EQ(d.ParamName[24].empty(), !hasRow24);
-            EXPECT_EQ(ChoiceCount(d, 24), hasRow24 ? 2 : 0);
-            int visible = 0;
-            for (int p = 0; p < kParamRows; ++p) visible += !d.ParamName[p].empty();
-            EXPECT_EQ(visible, hasRow24 ? 23 : 22);
         }
     }
-    for (int code : {kV7, kZ1050, kZ1200, kV8, kS10, kZ200, kZ100, kZ150})
-        for (const char* lang : {"de", "uk"}) {
-            const CameraDef& d = Record(code, {lang});
-            for (int p = 0; p < kParamRows; ++p) EXPECT_FALSE(d.ParamName[p].empty()) << code << " row " << p;
-        }
+    ExpectChoice({kZ5, "uk", 18, 4, "Nightshot", {3}});
 }
 
 TEST(Z5ToZ200Tables, HelpTextsAreExactAndSharedByRole) {
-    const CameraDef& uk = Record(kZ5, {"uk"});
+    const CameraDef uk = Filled(kZ5, {"uk"});
     EXPECT_EQ(uk.ParamHint[19], "Same effect as putting a filter in front of the lens.\r\n\r\n\r\n");
     EXPECT_EQ(uk.ParamHint[23],
               "Switches the high sensitivity / antishake mode on or off.\r\n"
@@ -306,7 +253,7 @@ TEST(Z5ToZ200Tables, HelpTextsAreExactAndSharedByRole) {
     EXPECT_EQ(uk.ParamHint[14],
               "This parameter moves the center of focus.The focus region should be set to  \"free\" at the "
               "same time.\r\n\r\n");
-    const CameraDef& de = Record(kZ5, {"de"});
+    const CameraDef de = Filled(kZ5, {"de"});
     EXPECT_EQ(de.ParamHint[14],
               "Dieser Parameter verschiebt das Zentrum der Scharfstellung.Die Fokusregion sollte gleichzeitig "
               "auf \"Frei\" gesetzt werden.\r\n\r\n");
@@ -316,34 +263,26 @@ TEST(Z5ToZ200Tables, HelpTextsAreExactAndSharedByRole) {
     EXPECT_EQ(de.ParamHint[22],
               "Schaltet den Blitzassistenten ein- oder aus.\r\n"
               "Weitere Informationen dazu im Handbuch der Kamera.\r\n\r\n");
-    const CameraDef& v7de = Record(kV7, {"de"});
+    const CameraDef v7de = Filled(kV7, {"de"});
     EXPECT_EQ(v7de.ParamHint[20], "Verbesserte Reproduktion von Hauttönen.\r\n\r\n\r\n");
     EXPECT_EQ(v7de.ParamHint[21],
               "Vergrößert den Dynamikumfang des Bildes.\r\nWeitere Informationen dazu im Handbuch der Kamera.\r\n\r\n");
-    const CameraDef& v7uk = Record(kV7, {"uk"});
+    const CameraDef v7uk = Filled(kV7, {"uk"});
     EXPECT_EQ(v7uk.ParamHint[19], "The chosen color will have a higher saturation.\r\n\r\n\r\n");
     EXPECT_EQ(v7uk.ParamHint[24],
               "Turns autofocus light on or off.\r\nFind more information on this in the manual of the camera.\r\n\r\n");
 
-    // Which rows carry a hint, and that every table gives a role the same text.
-    const std::set<int> secondRows{14, 15, 19, 20, 22, 23}, thirdRows{14, 15, 18, 19, 20, 21, 22, 23, 24};
+    // Every table gives one role the same text; high gain and antishake share theirs.
     for (const char* lang : {"de", "uk"}) {
-        std::map<std::string, std::string> byRole;  // role: the English row name
+        std::map<std::string, std::string> byRole;
         for (int code : kCodes) {
-            const CameraDef& d = Record(code, {lang});
-            const CameraDef& names = Record(code, {"uk"});
-            const bool second = d.ParamName[18].empty();
+            const CameraDef d = Filled(code, {lang});
+            const CameraDef names = Filled(code, {"uk"});
             for (int p = 0; p < kParamRows; ++p) {
-                SCOPED_TRACE(testing::Message() << "code " << code << " " << lang << " row " << p);
-                const bool hasHint = second ? secondRows.count(p) + (p == 24 && !d.ParamName[24].empty()) > 0
-                                            : thirdRows.count(p) > 0;
-                EXPECT_EQ(!d.ParamHint[p].empty(), hasHint);
-                if (!hasHint) continue;
+                if (d.ParamHint[p].empty()) continue;
                 const std::string role = p == 23 ? "sensitivity" : names.ParamName[p];
                 auto [it, inserted] = byRole.emplace(role, d.ParamHint[p]);
-                if (!inserted) {
-                    EXPECT_EQ(it->second, d.ParamHint[p]) << role;
-                }
+                EXPECT_EQ(it->second, d.ParamHint[p]) << lang << " code " << code << " " << role;
             }
         }
         EXPECT_EQ(byRole.size(), 9u) << lang;
@@ -352,7 +291,7 @@ TEST(Z5ToZ200Tables, HelpTextsAreExactAndSharedByRole) {
 
 TEST(Z5ToZ200Tables, OnlyTheS10SharesAByteBetweenRows) {
     for (int code : kCodes) {
-        const CameraDef& d = Record(code, {"uk"});
+        const CameraDef d = Filled(code, {"uk"});
         std::map<int, int> owners;
         std::set<int> shared;
         for (int p = 0; p < kParamRows; ++p) {
@@ -368,45 +307,26 @@ TEST(Z5ToZ200Tables, OnlyTheS10SharesAByteBetweenRows) {
 }
 
 TEST(Z5ToZ200Tables, ModelsOfOneTableGetTheSameRows) {
-    const std::vector<std::vector<int>> families = {{kZ60, kZ70, kZ75}, {kZ700, kS770}, {kZ1200, kV8},
-                                                    {kZ200, kZ100, kZ150}};
-    for (const char* lang : {"de", "uk"})
-        for (const auto& family : families) {
-            const std::string first = ParameterPart(Record(family[0], {lang}));
-            for (int code : family) {
-                auto defs = Filled(code, {lang});
-                EXPECT_EQ(ParameterPart((*defs)[code]), first) << code << " " << lang;
-                EXPECT_EQ((*defs)[code].HeaderLength, 818);
-                EXPECT_EQ(ParameterPart((*defs)[code == family[0] ? family[1] : family[0]]),
-                          ParameterPart(*std::make_unique<CameraDef>()))
-                    << "a call fills only the record of its code";
-            }
-        }
+    for (const std::vector<int>& family :
+         std::vector<std::vector<int>>{{kZ60, kZ70, kZ75}, {kZ700, kS770}, {kZ1200, kV8}, {kZ200, kZ100, kZ150}})
+        ExpectFamilySharesOneTable(family);
 }
 
-TEST(Z5ToZ200Tables, EnglishRefillLeavesNoGermanText) {
-    for (int code : kCodes) {
-        EXPECT_EQ(ParameterPart(Record(code, {"de", "uk"})), ParameterPart(Record(code, {"uk"})))
-            << code;
-        EXPECT_EQ(ParameterPart(Record(code, {"uk", "uk"})), ParameterPart(Record(code, {"uk"})))
-            << code;
-    }
+TEST(Z5ToZ200Tables, RefillInTheOtherLanguageReplacesEverything) {
+    for (int code : kCodes)
+        if (code != kZ1200 && code != kV8) ExpectRefillReplacesEverything(code);
+    // The EX-Z1200/V8 lists are longer in English: German, then English leaves no German.
+    EXPECT_TRUE(SameParameters(Filled(kV8, {"de", "uk"}), Filled(kV8, {"uk"})));
 }
 
-TEST(Z5ToZ200Tables, GermanRefillKeepsOnlyTheEnglishOnlyChoicesOfTheV8) {
-    for (int code : kCodes) {
-        if (code == kZ1200 || code == kV8) continue;
-        EXPECT_EQ(ParameterPart(Record(code, {"uk", "de"})), ParameterPart(Record(code, {"de"})))
-            << code;
-    }
-
-    const CameraDef& fresh = Record(kV8, {"de"});
+TEST(Z5ToZ200Tables, GermanRefillKeepsTheEnglishOnlyChoicesOfTheV8) {
+    const CameraDef fresh = Filled(kV8, {"de"});
     EXPECT_EQ(ChoiceCount(fresh, 15), 4);
-    EXPECT_EQ(fresh.ChoiceLabel[15][3], "Crosslines") << "German label as the camera names it";
-    EXPECT_EQ(fresh.ChoiceByte[15][2][1], 10);
+    ExpectChoice({kV8, "de", 15, 3, "Crosslines", {8}});
+    ExpectChoice({kV8, "uk", 15, 3, "Portrait left", {4}});
     EXPECT_EQ(ChoiceCount(fresh, 16), 7);
 
-    const CameraDef& d = Record(kV8, {"uk", "de"});
+    const CameraDef d = Filled(kV8, {"uk", "de"});
     const struct {
         const char* label;
         int value;
@@ -419,7 +339,7 @@ TEST(Z5ToZ200Tables, GermanRefillKeepsOnlyTheEnglishOnlyChoicesOfTheV8) {
         EXPECT_EQ(d.ChoiceLabel[15][j], row15[j - 1].label) << j;
         EXPECT_EQ(d.ChoiceByte[15][j][1], row15[j - 1].value) << j;
     }
-    const char* row16[] = {"Keine",   "White board",         "Visitenkarte", "Passbild", "Altes Photo",
+    const char* row16[] = {"Keine",   "White board",         "Visitenkarte", "Passbild",     "Altes Photo",
                            "Auktion", "Rahmung (Zuschnitt)", "Pastel",       "Illustration", "Cross"};
     ASSERT_EQ(ChoiceCount(d, 16), 10);
     for (int j = 1; j <= 10; ++j) EXPECT_EQ(d.ChoiceLabel[16][j], row16[j - 1]) << j;
@@ -427,15 +347,8 @@ TEST(Z5ToZ200Tables, GermanRefillKeepsOnlyTheEnglishOnlyChoicesOfTheV8) {
     EXPECT_EQ(d.ParamName[15], "Motivrahmen");
 }
 
-TEST(Z5ToZ200Tables, OtherLanguageCodesLeaveTheRecordAsItWas) {
-    for (int code : kCodes)
-        for (const char* lang : {"unknown", "", "DE"}) {
-            auto defs = Filled(code, {"uk"});
-            const std::string before = ParameterPart((*defs)[code]);
-            SetCameraVariables(*defs, lang, static_cast<int16_t>(code));
-            EXPECT_EQ(ParameterPart((*defs)[code]), before) << code << " '" << lang << "'";
-            EXPECT_EQ(ParameterPart(Record(code, {lang})), ParameterPart(*std::make_unique<CameraDef>())) << code;
-        }
+TEST(Z5ToZ200Tables, OtherLanguageCodesWriteNothing) {
+    for (int code : kCodes) ExpectOtherLanguageCodesWriteNothing(code);
 }
 
 }  // namespace

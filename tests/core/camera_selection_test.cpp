@@ -6,9 +6,12 @@
 #include "core/CameraCatalogue.h"
 #include "core/CameraSelection.h"
 #include "core/ProgramState.h"
+#include "support/TestProgram.h"
 
 namespace lumeno {
 namespace {
+
+using test::TestProgram;
 
 // SetCameraVariables fills every header part; a filled header of record 1 shows it ran.
 bool DefinitionsFilled(const ProgramState& state) { return !state.Def(1).ShortName.empty(); }
@@ -36,7 +39,8 @@ TEST(RestoreCameraSelection, WithoutStoredCameraShowsPlaceholdersOfTheLanguage) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        ProgramState state;
+        TestProgram program;
+        ProgramState& state = program.state;
         state.LanguageCode = c.language;
         CameraSelectionView view;
         RestoreCameraSelection(view, state);
@@ -77,7 +81,8 @@ TEST(RestoreCameraSelection, StoredCameraIsSelectedAndFilledWhateverTheLanguage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.id) + "/" + c.language);
-        ProgramState state;
+        TestProgram program;
+        ProgramState& state = program.state;
         state.LanguageCode = c.language;
         state.CameraId = c.id;
         CameraSelectionView view;
@@ -94,13 +99,15 @@ TEST(RestoreCameraSelection, StoredCameraIsSelectedAndFilledWhateverTheLanguage)
         EXPECT_TRUE(view.HarmonizeEnabled);
         EXPECT_EQ(state.CameraType, c.cameraType);
         EXPECT_TRUE(DefinitionsFilled(state));
+        EXPECT_EQ(program.SettingsText(), "") << "a restore stores nothing";
     }
 }
 
 TEST(RestoreCameraSelection, UnknownStoredIdSelectsNothing) {
     for (const char* id : {"z750", "EX-P600", "Z 750", ""}) {
         SCOPED_TRACE(id);
-        ProgramState state;
+        TestProgram program;
+        ProgramState& state = program.state;
         state.LanguageCode = "de";
         state.CameraId = id;
         CameraSelectionView view;
@@ -122,7 +129,8 @@ TEST(SeriesClick, FillsThePlaceholderAndTheSeriesModels) {
     } cases[] = {{"de", "  Bitte Kameratyp wählen..."}, {"uk", "  Please select camera type..."}, {"unknown", nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        ProgramState state;
+        TestProgram program;
+        ProgramState& state = program.state;
         state.LanguageCode = c.language;
         state.CameraType = 7;  // an earlier model stays current
         CameraSelectionView view;
@@ -152,7 +160,8 @@ TEST(SeriesClick, FillsThePlaceholderAndTheSeriesModels) {
 }
 
 TEST(SeriesClick, PlaceholderOrUnknownTextChangesNothing) {
-    ProgramState state;
+    TestProgram program;
+        ProgramState& state = program.state;
     state.LanguageCode = "de";
     CameraSelectionView view;
     RestoreCameraSelection(view, state);
@@ -174,7 +183,8 @@ struct Step {
 };
 
 TEST(CameraClicks, ModelClicksSelectAndPlaceholdersOnlyDisable) {
-    ProgramState state;
+    TestProgram program;
+        ProgramState& state = program.state;
     state.LanguageCode = "de";
     CameraSelectionView view;
     RestoreCameraSelection(view, state);
@@ -208,12 +218,17 @@ TEST(CameraClicks, ModelClicksSelectAndPlaceholdersOnlyDisable) {
         EXPECT_EQ(view.GripEnabled, s.buttons);
         EXPECT_EQ(view.HarmonizeEnabled, s.buttons);
         EXPECT_EQ(view.Focus, s.focus);
+        const std::vector<std::string> stored =
+            s.cameraId == std::string("unknown") ? std::vector<std::string>{}
+                                                 : std::vector<std::string>{"[config]", std::string("camtype=") + s.cameraId};
+        EXPECT_EQ(program.SettingsLines(), stored);
     }
     EXPECT_EQ(state.Def(8).ShortName, "QV-R51");
 }
 
 TEST(CameraClicks, EnglishPlaceholderInGermanBehavesLikeTheGermanOne) {
-    ProgramState state;
+    TestProgram program;
+        ProgramState& state = program.state;
     state.LanguageCode = "de";
     state.CameraType = 15;
     CameraSelectionView view;
@@ -241,7 +256,8 @@ TEST(EnglishChosen, RefillsTheSelectedCameraUnlessTheGermanPlaceholderShows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.cameraType) + c.selected);
-        ProgramState state;
+        TestProgram program;
+        ProgramState& state = program.state;
         state.LanguageCode = "uk";
         state.CameraType = static_cast<int16_t>(c.cameraType);
         CameraSelectionView view;

@@ -8,6 +8,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,6 +35,11 @@ public:
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }
     int Requests() const { return requests_; }
+    // The request targets (path and query) in the order they arrived.
+    std::vector<std::string> Targets() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return targets_;
+    }
 
 private:
     void Run(std::promise<quint16>& port) {
@@ -49,6 +55,10 @@ private:
             ++requests_;
             const QList<QByteArray> words = request.split(' ');
             const std::string path = words.size() > 1 ? words[1].toStdString() : std::string();
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                targets_.push_back(path);
+            }
             const auto route = routes_.find(path);
             const std::string answer =
                 route != routes_.end() ? route->second : "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n";
@@ -68,6 +78,8 @@ private:
     quint16 port_ = 0;
     std::atomic<bool> stop_{false};
     std::atomic<int> requests_{0};
+    mutable std::mutex mutex_;
+    std::vector<std::string> targets_;
 };
 
 }  // namespace lumeno::test

@@ -5,6 +5,8 @@
 #include "core/ui/AppContext.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/frmMain.h"
+#include "scenes/ui/frmGrip.h"
+#include "info/ui/frmAbout.h"
 
 namespace lumeno {
 
@@ -13,6 +15,8 @@ void ApplyEnglishCaptions(AppContext& ctx) {
     // Each window keeps its own English texts and exposes ApplyEnglishCaptions();
     // a window joins here with one line, in the order of the comment in the header.
     ctx.windows.Get<frmMain>().ApplyEnglishCaptions();
+    ctx.windows.Get<frmGrip>().ApplyEnglishCaptions();
+    ctx.windows.Get<frmAbout>().ApplyEnglishCaptions();
 }
 
 }  // namespace lumeno

@@ -1,14 +1,15 @@
-// Temporary: positions in twips (15 twips = 1 pixel) until the platform helper lands.
+// Old names of the twips helpers, kept for windows not yet moved to
+// platform/ui/PlaceTwips.h (PlaceTwips, TwipsToPx). New code uses those.
 #pragma once
 
-#include <QWidget>
+#include "platform/ui/PlaceTwips.h"
 
 namespace lumeno {
 
-inline int TwipsToPixels(int twips) { return (twips + 7) / 15; }
+inline int TwipsToPixels(int twips) { return TwipsToPx(twips); }
 
 inline void SetTwipsGeometry(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+    PlaceTwips(widget, left, top, width, height);
 }
 
 }  // namespace lumeno

@@ -8,7 +8,7 @@
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "core/ui/Artwork.h"
-#include "core/ui/TwipsStandIn.h"
+#include "platform/ui/PlaceTwips.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/frmMain.h"
 
@@ -32,19 +32,19 @@ frmLanguage::frmLanguage(AppContext& ctx) : ctx_(ctx) {
     setObjectName("frmLanguage");
     setWindowTitle("Language / Sprache:");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsToPixels(3585), TwipsToPixels(825));
+    setFixedSize(TwipsToPx(3585), TwipsToPx(825));
 
     CmdLangUK = new QPushButton("      English", this);
     CmdLangUK->setObjectName("CmdLangUK");
-    SetTwipsGeometry(CmdLangUK, 165, 150, 1560, 465);
+    PlaceTwips(CmdLangUK, 165, 150, 1560, 465);
     Picture1 = FlagOver(this, "Picture1", EnglishFlag());
-    SetTwipsGeometry(Picture1, 270, 240, 405, 300);
+    PlaceTwips(Picture1, 270, 240, 405, 300);
 
     CmdLangDE = new QPushButton("      Deutsch", this);
     CmdLangDE->setObjectName("CmdLangDE");
-    SetTwipsGeometry(CmdLangDE, 1860, 150, 1560, 465);
+    PlaceTwips(CmdLangDE, 1860, 150, 1560, 465);
     Picture2 = FlagOver(this, "Picture2", GermanFlag());
-    SetTwipsGeometry(Picture2, 1950, 255, 405, 300);
+    PlaceTwips(Picture2, 1950, 255, 405, 300);
 
     connect(CmdLangUK, &QPushButton::clicked, this, [this] { Choose("uk"); });
     connect(CmdLangDE, &QPushButton::clicked, this, [this] { Choose("de"); });

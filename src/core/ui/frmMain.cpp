@@ -10,16 +10,24 @@
 #include <QMouseEvent>
 
 #include "core/ProgramState.h"
+#include "core/Settings.h"
 #include "core/StartupTexts.h"
 #include "core/ui/Artwork.h"
 #include "core/ui/Captions.h"
 #include "core/ui/EnglishCaptions.h"
-#include "core/ui/TwipsStandIn.h"
+#include "platform/ui/PlaceTwips.h"
 #include "core/ui/UiText.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/WrapButton.h"
 #include "core/ui/frmLanguage.h"
+#include "info/ui/FrmHistory.h"
+#include "info/ui/ShowModal.h"
+#include "info/ui/frmAbout.h"
+#include "info/ui/frmOptions.h"
+#include "info/ui/frmUpdate.h"
 #include "platform/Dialogs.h"
+#include "platform/Shell.h"
+#include "scenes/ui/frmGrip.h"
 
 namespace lumeno {
 
@@ -82,46 +90,46 @@ frmMain::frmMain(AppContext& ctx) : ctx_(ctx) {
 
 void frmMain::BuildControls() {
     auto* client = new QWidget(this);
-    client->setFixedSize(TwipsToPixels(5925), TwipsToPixels(6105));
+    client->setFixedSize(TwipsToPx(5925), TwipsToPx(6105));
     setCentralWidget(client);
 
     Image1 = Make<QLabel>(client, "Image1");
     Image1->setPixmap(ProgramLogo());
-    SetTwipsGeometry(Image1, 1095, 90, 3825, 780);
+    PlaceTwips(Image1, 1095, 90, 3825, 780);
 
     LblVersionMain = Make<QLabel>(client, "LblVersionMain");
     QFont bold = LblVersionMain->font();
     bold.setBold(true);
     LblVersionMain->setFont(bold);
     LblVersionMain->setAlignment(Qt::AlignCenter);
-    SetTwipsGeometry(LblVersionMain, 4500, 885, 1350, 300);
+    PlaceTwips(LblVersionMain, 4500, 885, 1350, 300);
 
     FrmSelectCam = Make<QGroupBox>(client, "FrmSelectCam", "Kamera Typauswahl");
-    SetTwipsGeometry(FrmSelectCam, 150, 1080, 5655, 1500);
+    PlaceTwips(FrmSelectCam, 150, 1080, 5655, 1500);
     LblCamSeries = Make<QLabel>(FrmSelectCam, "LblCamSeries", "Serie:");
-    SetTwipsGeometry(LblCamSeries, 165, 315, 1005, 255);
+    PlaceTwips(LblCamSeries, 165, 315, 1005, 255);
     ImgCmbCamSeries = MakeImageCombo(FrmSelectCam, "ImgCmbCamSeries");
-    SetTwipsGeometry(ImgCmbCamSeries, 810, 240, 4155, 330);
+    PlaceTwips(ImgCmbCamSeries, 810, 240, 4155, 330);
     LblCamType = Make<QLabel>(FrmSelectCam, "LblCamType", "Typ:");
     LblCamType->setEnabled(false);
-    SetTwipsGeometry(LblCamType, 195, 930, 1005, 255);
+    PlaceTwips(LblCamType, 195, 930, 1005, 255);
     ImgComboCamera = MakeImageCombo(FrmSelectCam, "ImgComboCamera");
-    SetTwipsGeometry(ImgComboCamera, 810, 840, 4155, 330);
+    PlaceTwips(ImgComboCamera, 810, 840, 4155, 330);
 
     frmModul = Make<QGroupBox>(client, "frmModul", "Modulauswahl");
-    SetTwipsGeometry(frmModul, 150, 2625, 5655, 1620);
+    PlaceTwips(frmModul, 150, 2625, 5655, 1620);
     Picture1 = Make<QWidget>(frmModul, "Picture1");
-    SetTwipsGeometry(Picture1, 135, 165, 5430, 1380);
+    PlaceTwips(Picture1, 135, 165, 5430, 1380);
     BtnGripModul = Make<WrapButton>(Picture1, "BtnGripModul", "Neuen BESTSHOT erstellen");
     BtnGripModul->setEnabled(false);
-    SetTwipsGeometry(BtnGripModul, 180, 120, 2295, 525);
+    PlaceTwips(BtnGripModul, 180, 120, 2295, 525);
     btnAlbum = Make<WrapButton>(Picture1, "btnAlbum", "PC --> Kamera");
-    SetTwipsGeometry(btnAlbum, 2850, 120, 2295, 525);
+    PlaceTwips(btnAlbum, 2850, 120, 2295, 525);
     BtnHarmonize = Make<WrapButton>(Picture1, "BtnHarmonize", ToQString("Daten von vorhandenem BESTSHOT übertragen"));
     BtnHarmonize->setEnabled(false);
-    SetTwipsGeometry(BtnHarmonize, 180, 765, 2295, 525);
+    PlaceTwips(BtnHarmonize, 180, 765, 2295, 525);
     BtnQuit = Make<WrapButton>(Picture1, "BtnQuit", "Beenden");
-    SetTwipsGeometry(BtnQuit, 2850, 765, 2295, 525);
+    PlaceTwips(BtnQuit, 2850, 765, 2295, 525);
 
     LblInfo = Make<QLabel>(client, "LblInfo",
                            ToQString("Mauszeiger auf einen Modulbutton bewegen für Erläuterungen zum Modul ..."));
@@ -133,7 +141,7 @@ void frmMain::BuildControls() {
     tip.setColor(QPalette::Window, tip.color(QPalette::ToolTipBase));
     tip.setColor(QPalette::WindowText, tip.color(QPalette::ToolTipText));
     LblInfo->setPalette(tip);
-    SetTwipsGeometry(LblInfo, 135, 4335, 5670, 1650);
+    PlaceTwips(LblInfo, 135, 4335, 5670, 1650);
 
     for (QWidget* w : {static_cast<QWidget*>(FrmSelectCam), static_cast<QWidget*>(BtnGripModul),
                        static_cast<QWidget*>(btnAlbum), static_cast<QWidget*>(BtnHarmonize),
@@ -267,7 +275,11 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::BtnGripModul_Click() {
-    // Opens the scene editor frmGrip with GripInstructionText; wired when that window exists.
+    // Unloaded first, so every opening starts afresh for the current camera and language.
+    ctx_.windows.Unload<frmGrip>();
+    frmGrip& grip = ctx_.windows.Get<frmGrip>();
+    grip.LblHarmonizerInfo->setText(ToQString(GripInstructionText(ctx_.state.LanguageCode)).replace("\r\n", "\n"));
+    grip.exec();
 }
 
 void frmMain::btnAlbum_Click() {
@@ -292,28 +304,27 @@ void frmMain::mnuViewAnalyze_Click() {
     // Shows the Analyzer frmAnalyze modally; wired when that window exists.
 }
 
-void frmMain::mnuViewOptions_Click() {
-    // Shows the options dialog frmOptions modally; wired when that window exists.
-}
+void frmMain::mnuViewOptions_Click() { ShowModal<frmOptions>(ctx_, this); }
 
 void frmMain::mnuHelpBS_Click() {
-    // TODO
+    const std::string address = HelpPageAddress(ctx_.state);
+    if (!address.empty()) ShellOpen(this, address);
 }
 
-void frmMain::mnuUpdate_Click() {
-    // Shows the update window frmUpdate modally; wired when that window exists.
-}
+void frmMain::mnuUpdate_Click() { ShowModal<frmUpdate>(ctx_, this); }
 
 void frmMain::mnuHomepage_Click() {
-    // TODO
+    const std::string address = HomepageAddress(ctx_.state);
+    if (!address.empty()) ShellOpen(this, address);
 }
 
-void frmMain::mnuHistory_Click() {
-    // Fills and shows the version history FrmHistory; wired when that window exists.
-}
+void frmMain::mnuHistory_Click() { ShowHistory(ctx_, this); }
 
 void frmMain::mnuHelpAbout_Click() {
-    // Unloads frmAbout, applies the English captions and shows it; wired when that window exists.
+    // A fresh box every time; English texts come from ApplyEnglishCaptions. No owner window.
+    ctx_.windows.Unload<frmAbout>();
+    lumeno::ApplyEnglishCaptions(ctx_);
+    ShowModal<frmAbout>(ctx_, nullptr);
 }
 
 }  // namespace lumeno

@@ -6,7 +6,7 @@
 #include "core/StartupTexts.h"
 #include "core/Version.h"
 #include "core/ui/Artwork.h"
-#include "core/ui/TwipsStandIn.h"
+#include "platform/ui/PlaceTwips.h"
 #include "core/ui/UiText.h"
 
 namespace lumeno {
@@ -15,7 +15,7 @@ frmSplash::frmSplash(AppContext&) {
     setObjectName("frmSplash");
     // No caption, no buttons, not in the task bar.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-    setFixedSize(TwipsToPixels(6660), TwipsToPixels(3825));
+    setFixedSize(TwipsToPx(6660), TwipsToPx(3825));
 
     fraMainFrame = new QGroupBox(this);
     fraMainFrame->setObjectName("fraMainFrame");
@@ -24,7 +24,7 @@ frmSplash::frmSplash(AppContext&) {
     picLogo = new QLabel(fraMainFrame);
     picLogo->setObjectName("picLogo");
     picLogo->setPixmap(ProgramLogo());
-    SetTwipsGeometry(picLogo, 1418, 495, 3825, 780);
+    PlaceTwips(picLogo, 1418, 495, 3825, 780);
 
     lblVersion = new QLabel(fraMainFrame);
     lblVersion->setObjectName("lblVersion");
@@ -33,20 +33,20 @@ frmSplash::frmSplash(AppContext&) {
     font.setPointSize(12);
     lblVersion->setFont(font);
     lblVersion->setText(ToQString(VersionLabel()));
-    SetTwipsGeometry(lblVersion, 255, 3330, 0, 0);
+    PlaceTwips(lblVersion, 255, 3330, 0, 0);
     lblVersion->adjustSize();
 
     lblWarning = new QLabel(ToQString(kSplashDesignDisclaimer), fraMainFrame);
     lblWarning->setObjectName("lblWarning");
     lblWarning->setWordWrap(true);
     lblWarning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetTwipsGeometry(lblWarning, 285, 1800, 6105, 1125);
+    PlaceTwips(lblWarning, 285, 1800, 6105, 1125);
 
     lblCompany = new QLabel(ToQString(kSplashWarning), fraMainFrame);
     lblCompany->setObjectName("lblCompany");
     lblCompany->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lblCompany->setWordWrap(true);
-    SetTwipsGeometry(lblCompany, 3060, 3225, 3255, 450);
+    PlaceTwips(lblCompany, 3060, 3225, 3255, 450);
 }
 
 }  // namespace lumeno

@@ -1,0 +1,101 @@
+#include "scenes/ScenePicture.h"
+
+#include <QFile>
+#include <new>
+
+#include "core/Language.h"
+#include "core/ProgramState.h"
+#include "core/Settings.h"
+#include "imaging/ImagingError.h"
+#include "imaging/PictureFile.h"
+#include "imaging/cImage.h"
+#include "imaging/cJpeg.h"
+#include "platform/Dialogs.h"
+#include "platform/FileHelpers.h"
+#include "scenes/SceneFiles.h"
+#include "scenes/SceneTexts.h"
+
+namespace lumeno {
+
+namespace {
+constexpr int32_t kSceneQuality = 90;
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+std::optional<QImage> LoadScenePicture(const std::string& path) {
+    try {
+        return LoadPicture(path);
+    } catch (const ImagingError&) {
+        return std::nullopt;
+    }
+}
+
+QImage StretchPicture(const QImage& picture, int width, int height) {
+    if (width <= 0 || height <= 0) return {};
+    try {
+        cImage source;
+        int16_t depth = 24;
+        if (!source.CopyStdPicture(picture, depth)) return {};
+        const cImage stretched = source.Resample(width, height);
+        if (!stretched.hDC()) return {};
+        QImage out(width, height, QImage::Format_RGB888);
+        for (int y = 0; y < height; ++y) {
+            const uint8_t* bgr = stretched.ScanLine(y);
+            uint8_t* rgb = out.scanLine(y);
+            for (int x = 0; x < width; ++x) {
+                rgb[3 * x] = bgr[3 * x + 2];
+                rgb[3 * x + 1] = bgr[3 * x + 1];
+                rgb[3 * x + 2] = bgr[3 * x];
+            }
+        }
+        return out;
+    } catch (const ImagingError&) {
+        return {};
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+}
+
+void RecordEncodingError(const ProgramState& state, int errorNumber) {
+    state.WriteIni(settings::kDebug, settings::kErrorHandler, std::nullopt);
+    state.WriteIni(settings::kDebug, settings::kErrorCode, std::to_string(errorNumber));
+}
+
+bool EncodeBestshotPicture(const ProgramState& state, Dialogs& dialogs, QWidget* parent, const QImage& picture) {
+    const std::string bmp = state.ProgramPath(kWorkBmp);
+    const std::string jpg = state.ProgramPath(kWorkJpg);
+    int error = 0;
+    try {
+        if (picture.isNull() || !picture.save(Q(bmp), "BMP"))
+            throw ImagingError(imaging_error::kInvalidPicture, "Invalid picture: " + bmp);
+        // SaveFile never overwrites, so an old temp.jpg would otherwise survive.
+        if (FileExists(jpg) && !QFile::remove(Q(jpg)))
+            throw ImagingError(imaging_error::kPathFileAccess, "Path/File access error: " + jpg);
+        cImage image;
+        LoadPictureFile(bmp, image);
+        cJpeg jpeg;
+        jpeg.Quality(kSceneQuality);
+        jpeg.SetSamplingFrequencies(2, 1, 1, 1, 1, 1);
+        if (jpeg.SampleHDC(image.hDC(), image.Width(), image.Height(), 0, 0) != 0)
+            throw ImagingError(imaging_error::kOutOfMemory, "Out of memory");
+        if (jpeg.SaveFile(jpg) != 0 || !FileExists(jpg))
+            throw ImagingError(imaging_error::kPathFileAccess, "Path/File access error: " + jpg);
+        return true;
+    } catch (const ImagingError& e) {
+        error = e.Number();
+    } catch (const std::bad_alloc&) {
+        error = imaging_error::kOutOfMemory;
+    }
+    // Whatever the failure left in temp.jpg is no picture to ship.
+    QFile::remove(Q(jpg));
+    RecordEncodingError(state, error);
+    const std::string& lang = state.LanguageCode;
+    if (IsKnownLanguage(lang)) {
+        const SceneMessage m = EncodingErrorMessage(lang, error);
+        dialogs.Message(parent, Q(m.text), Q(m.title),
+                        error == kPictureError ? MsgIcon::Exclamation : MsgIcon::Critical);
+    }
+    return false;
+}
+
+}  // namespace lumeno

@@ -1,0 +1,33 @@
+// The scene picture: any picture stretched to 160x120 with the program's own box
+// resampler, and its encoding into temp.jpg, the picture stream of every BEST SHOT file.
+#pragma once
+
+#include <QImage>
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace lumeno {
+
+struct ProgramState;
+class Dialogs;
+
+inline constexpr int kScenePictureWidth = 160;
+inline constexpr int kScenePictureHeight = 120;
+
+// The picture in a file (JPEG, BMP, ...), or std::nullopt when it cannot be loaded.
+std::optional<QImage> LoadScenePicture(const std::string& path);
+
+// `picture` stretched to exactly width x height, whatever its aspect ratio.
+QImage StretchPicture(const QImage& picture, int width, int height);
+
+// Encodes `picture` (the 160x120 scene picture) by way of temp.bmp into temp.jpg at
+// quality 90, sampling 2x1, 1x1, 1x1. On failure temp.jpg is removed, the error
+// number is recorded in the settings file and reported in a message; returns false.
+bool EncodeBestshotPicture(const ProgramState& state, Dialogs& dialogs, QWidget* parent, const QImage& picture);
+
+// The error record of a failed encoding: "errorhandler" removed, "errorcode" = n.
+void RecordEncodingError(const ProgramState& state, int errorNumber);
+
+}  // namespace lumeno

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/Settings.h"
+#include "core/StartupSettings.h"
+#include "support/TestProgram.h"
+
+namespace lumeno {
+namespace {
+
+using test::TestProgram;
+
+bool HasLine(const TestProgram& program, const std::string& line) {
+    const auto lines = program.SettingsLines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST(StartSettings, StartCounterRisesByOneAndSaturates) {
+    const struct {
+        const char* stored;  // nullptr: key missing
+        int startCount;
+        const char* line;
+    } cases[] = {
+        {nullptr, 1, "debugcount= 1"},
+        {"41", 42, "debugcount= 42"},
+        {" 41", 42, "debugcount= 42"},
+        {"abc", 1, "debugcount= 1"},
+        {"", 1, "debugcount= 1"},
+        {"32766", 32767, "debugcount= 32767"},
+        {"32767", 32767, "debugcount= 32767"},
+        {"99999999999999999999999", 32767, "debugcount= 32767"},
+        {"-40", -39, "debugcount=-39"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "(missing)");
+        TestProgram program;
+        if (c.stored) program.WriteSettings(std::string("[Debug]\r\ndebugcount=") + c.stored + "\r\n");
+        ReadStartSettings(program.state);
+        EXPECT_EQ(program.state.StartCount, c.startCount);
+        EXPECT_TRUE(HasLine(program, c.line)) << program.SettingsText();
+    }
+}
+
+TEST(StartSettings, ConversionCounterIsReadHeldTo16BitsAndNotWritten) {
+    const struct {
+        const char* stored;
+        int count;
+    } cases[] = {{"7", 7}, {" 7", 7}, {"70000", 32767}, {"-70000", -32768}, {"x", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TestProgram program;
+        const std::string line = std::string("backupdebugcount=") + c.stored;
+        program.WriteSettings("[Debug]\r\n" + line + "\r\n");
+        ReadStartSettings(program.state);
+        EXPECT_EQ(program.state.AlbumRunCount, c.count);
+        EXPECT_TRUE(HasLine(program, line));
+    }
+}
+
+TEST(StartSettings, RaiseCounterStoresTheSaturatedValue) {
+    TestProgram program;
+    program.WriteSettings("[Debug]\r\nbackupdebugcount= 32767\r\n");
+    EXPECT_EQ(RaiseCounter(program.state, "Debug", "backupdebugcount"), 32767);
+    EXPECT_TRUE(HasLine(program, "backupdebugcount= 32767"));
+    EXPECT_EQ(SaturatingIncrement(-32768), -32767);
+}
+
+TEST(StartSettings, ReadsTheCameraAndResetsTheErrorKeys) {
+    TestProgram program;
+    program.WriteSettings("[config]\r\ncamtype=Z750\r\n[debug]\r\nerrorcode=1234\r\nerrorhandler=x\r\n");
+    ReadStartSettings(program.state);
+    RecordOperatingSystem(program.state, true);
+    EXPECT_EQ(program.state.CameraId, "Z750");
+    EXPECT_EQ(program.SettingsLines(),
+              (std::vector<std::string>{"[config]", "camtype=Z750", "[debug]", "errorcode=N/A", "errorhandler=N/A",
+                                        "debugcount= 1", "stepreached=N/A", "Opsys=Win2k/XP"}));
+}
+
+TEST(ConfiguredAddresses, DefaultsUnlessTheSettingsFileNamesOthers) {
+    const struct {
+        const char* settings;
+        const char* server;
+        const char* mail;
+    } cases[] = {
+        {"", "lumeno.example.org", "feedback@lumeno.example.org"},
+        {"[config]\r\nserver=\r\nfeedbackmail=\r\n", "lumeno.example.org", "feedback@lumeno.example.org"},
+        {"[Config]\r\nServer=www.example.com\r\nFEEDBACKMAIL=me@example.com\r\n", "www.example.com", "me@example.com"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        TestProgram program;
+        if (*c.settings) program.WriteSettings(c.settings);
+        EXPECT_EQ(ServerHost(program.state), c.server);
+        EXPECT_EQ(FeedbackMailAddress(program.state), c.mail);
+        EXPECT_EQ(program.SettingsText(), c.settings) << "the read-only keys are never written";
+    }
+}
+
+TEST(ConfiguredAddresses, HelpAndHomepageFollowTheLanguage) {
+    const struct {
+        const char* language;
+        const char* help;
+        const char* homepage;
+    } cases[] = {
+        {"de", "http://www.example.com/software/lumeno/help.html", "http://www.example.com/software/lumeno/lumeno.html"},
+        {"uk", "http://www.example.com/software/lumeno/help_e.html",
+         "http://www.example.com/software/lumeno/lumeno_e.html"},
+        {"unknown", "", ""},
+        {"UK", "", ""},
+    };
+    TestProgram program;
+    program.WriteSettings("[config]\r\nserver=www.example.com\r\n");
+    for (const auto& c : cases) {
+        program.state.LanguageCode = c.language;
+        EXPECT_EQ(HelpPageAddress(program.state), c.help) << c.language;
+        EXPECT_EQ(HomepageAddress(program.state), c.homepage) << c.language;
+    }
+}
+
+TEST(InstallCheck, NeedsBothHeaderTemplates) {
+    const struct {
+        bool h600, h700, ok;
+    } cases[] = {{true, true, true}, {true, false, false}, {false, true, false}, {false, false, false}};
+    for (const auto& c : cases) {
+        TestProgram program;
+        program.MakeInstallFiles(c.h600, c.h700);
+        EXPECT_EQ(CheckInstallFiles(program.state), c.ok) << c.h600 << c.h700;
+    }
+}
+
+}  // namespace
+}  // namespace lumeno

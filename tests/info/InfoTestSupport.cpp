@@ -1,0 +1,2 @@
+// Beside InfoTestSupport.h, so the launcher's meta-object is generated for it.
+#include "InfoTestSupport.h"
