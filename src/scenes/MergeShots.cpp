@@ -41,7 +41,7 @@ BestshotBuild MergeShotBytes(std::span<const uint8_t> source, std::span<const ui
     return BuildBestshotBytes(source, jpeg, def, none);
 }
 
-BuildError MergeShots(const ProgramState& state, const std::string& sourcePath, const CameraDef& def) {
+BuildError WriteMergedShot(const ProgramState& state, const std::string& sourcePath, const CameraDef& def) {
     const std::string target = state.ProgramPath(kWorkJpe);
     const auto fail = [&](BuildError error) {
         std::remove(target.c_str());

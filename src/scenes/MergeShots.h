@@ -35,7 +35,7 @@ BestshotBuild MergeShotBytes(std::span<const uint8_t> source, std::span<const ui
 // Writes temp.jpe in the program folder from the file at `sourcePath` and temp.jpg.
 // TemplateMissing and TemplateTooShort here stand for the source. On any error an
 // earlier temp.jpe is removed, so a stale merge cannot be saved.
-BuildError MergeShots(const ProgramState& state, const std::string& sourcePath, const CameraDef& def);
+BuildError WriteMergedShot(const ProgramState& state, const std::string& sourcePath, const CameraDef& def);
 
 // Texts of the transfer window.
 std::string SelectBestshotTitle(std::string_view lang);

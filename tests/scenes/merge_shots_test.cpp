@@ -108,7 +108,7 @@ TEST_F(MergeShotsFile, WritesTempJpeAndReadsTheSourceFromDisk) {
     EXPECT_EQ(ReadTransferSource(Path("UP600001.jpe"), def).verdict, SourceVerdict::Accepted);
     EXPECT_EQ(ReadTransferSource(Path("missing.jpe"), def).verdict, SourceVerdict::Unreadable);
 
-    ASSERT_EQ(MergeShots(state, Path("UP600001.jpe"), def), BuildError::None);
+    ASSERT_EQ(WriteMergedShot(state, Path("UP600001.jpe"), def), BuildError::None);
     EXPECT_EQ(*ReadFileBytes(Path(kWorkJpe)), MergeShotBytes(source, NewEncoding(50), def).bytes);
 }
 
@@ -117,13 +117,13 @@ TEST_F(MergeShotsFile, AFailedMergeLeavesNoTempJpeBehind) {
     ASSERT_TRUE(WriteFileBytes(Path(kWorkJpe), std::vector<uint8_t>{1, 2, 3}));
     ASSERT_TRUE(WriteFileBytes(Path("src.jpe"), SourceFile("EX-P600", 600)));
     // No temp.jpg: the encoding failed.
-    EXPECT_EQ(MergeShots(state, Path("src.jpe"), def), BuildError::PictureMissing);
+    EXPECT_EQ(WriteMergedShot(state, Path("src.jpe"), def), BuildError::PictureMissing);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Path(kWorkJpe))));
 
     ASSERT_TRUE(WriteFileBytes(Path(kWorkJpg), NewEncoding(10)));
     ASSERT_TRUE(WriteFileBytes(Path("src.jpe"), SourceFile("EX-P600", 100)));  // cut short since it was chosen
-    EXPECT_EQ(MergeShots(state, Path("src.jpe"), def), BuildError::TemplateTooShort);
-    EXPECT_EQ(MergeShots(state, Path("gone.jpe"), def), BuildError::TemplateMissing);
+    EXPECT_EQ(WriteMergedShot(state, Path("src.jpe"), def), BuildError::TemplateTooShort);
+    EXPECT_EQ(WriteMergedShot(state, Path("gone.jpe"), def), BuildError::TemplateMissing);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Path(kWorkJpe))));
 }
 

@@ -28,6 +28,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
 #include "scenes/ui/frmGrip.h"
+#include "scenes/ui/frmHarmonizer.h"
 
 namespace lumeno {
 
@@ -287,7 +288,11 @@ void frmMain::btnAlbum_Click() {
 }
 
 void frmMain::BtnHarmonize_Click() {
-    // Opens the transfer window frmHarmonizer with HarmonizerInstructionText; wired when that window exists.
+    frmHarmonizer& harmonizer = ctx_.windows.Get<frmHarmonizer>();
+    harmonizer.LblHarmonizerInfo->setText(
+        ToQString(HarmonizerInstructionText(ctx_.state.LanguageCode)).replace("\r\n", "\n"));
+    lumeno::ApplyEnglishCaptions(ctx_);
+    harmonizer.exec();
 }
 
 void frmMain::mnuViewChangeLang_Click() {
