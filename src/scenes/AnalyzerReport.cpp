@@ -82,4 +82,16 @@ std::string AnalyzerPictureHelp(std::string_view lang) {
     return {};
 }
 
+SceneMessage AnalyzerReadErrorMessage(std::string_view lang, AnalyzerUnreadable what, const std::string& path) {
+    const std::string file = "\"" + path + "\"";
+    const bool headerTemplate = what == AnalyzerUnreadable::Template;
+    if (lang == "de")
+        return {"Analyse nicht möglich", headerTemplate ? "Die Header-Vorlage " + file + " fehlt oder kann nicht gelesen werden."
+                                                        : "Die Datei " + file + " kann nicht gelesen werden."};
+    if (lang == "uk")
+        return {"Analysis not possible", headerTemplate ? "The header template " + file + " is missing or cannot be read."
+                                                        : "The file " + file + " cannot be read."};
+    return {};
+}
+
 }  // namespace lumeno

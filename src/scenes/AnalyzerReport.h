@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/CameraDef.h"
+#include "scenes/SceneTexts.h"
 
 namespace lumeno {
 
@@ -36,5 +37,9 @@ std::string AnalyzerHeaderLine(const CameraDef& def);
 
 // Help text of the picture frame; empty for a language other than "de" and "uk".
 std::string AnalyzerPictureHelp(std::string_view lang);
+
+// The header template or the chosen file cannot be read: nothing to compare.
+enum class AnalyzerUnreadable { Template, File };
+SceneMessage AnalyzerReadErrorMessage(std::string_view lang, AnalyzerUnreadable what, const std::string& path);
 
 }  // namespace lumeno

@@ -27,6 +27,7 @@
 #include "info/ui/frmUpdate.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
+#include "scenes/ui/frmAnalyze.h"
 #include "scenes/ui/frmGrip.h"
 #include "scenes/ui/frmHarmonizer.h"
 
@@ -305,9 +306,7 @@ void frmMain::mnuViewChangeLang_Click() {
     }
 }
 
-void frmMain::mnuViewAnalyze_Click() {
-    // Shows the Analyzer frmAnalyze modally; wired when that window exists.
-}
+void frmMain::mnuViewAnalyze_Click() { ShowModal<frmAnalyze>(ctx_, this); }
 
 void frmMain::mnuViewOptions_Click() { ShowModal<frmOptions>(ctx_, this); }
 
