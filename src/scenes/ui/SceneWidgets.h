@@ -5,11 +5,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QString>
+#include <QVBoxLayout>
 #include <string>
 #include <utility>
 
 #include "core/ui/UiText.h"
 #include "info/ui/Controls.h"
+#include "platform/Twips.h"
 
 namespace lumeno {
 
@@ -37,6 +39,18 @@ inline void UseDesignFont(QWidget* window) {
     font.setFamily("Liberation Sans");
     font.setPixelSize(11);
     window->setFont(font);
+}
+
+// The window's client area of its design size, below a menu bar that the window may
+// add to its layout later.
+inline QWidget* MakeClientArea(QWidget* window, int widthTwips, int heightTwips) {
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* client = new QWidget(window);
+    client->setFixedSize(TwipsToPx(widthTwips), TwipsToPx(heightTwips));
+    layout->addWidget(client);
+    return client;
 }
 
 // A bordered label on the tool-tip background: the help and info boxes.

@@ -44,12 +44,7 @@ frmAnalyze::frmAnalyze(AppContext& ctx) : ctx_(ctx) {
 frmAnalyze::~frmAnalyze() { Unload(); }
 
 void frmAnalyze::BuildControls() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* client = new QWidget(this);
-    client->setFixedSize(TwipsToPx(kClientWidth), TwipsToPx(kClientHeight));
-    layout->addWidget(client);
+    QWidget* client = MakeClientArea(this, kClientWidth, kClientHeight);
 
     Image1 = Make<QLabel>(client, "Image1");
     PlaceTwips(Image1, 690, 420, 2070, 450);

@@ -78,12 +78,7 @@ const CameraDef& frmGrip::Def() const { return ctx_.state.Def(ctx_.state.CameraT
 SceneContext frmGrip::Scene() { return {ctx_.state, ctx_.dialogs, this}; }
 
 void frmGrip::BuildControls() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* client = new QWidget(this);
-    client->setFixedSize(TwipsToPx(kClientWidth), TwipsToPx(kClientHeight));
-    layout->addWidget(client);
+    QWidget* client = MakeClientArea(this, kClientWidth, kClientHeight);
 
     Image1 = Make<QLabel>(client, "Image1");
     PlaceTwips(Image1, 690, 105, 2070, 450);
