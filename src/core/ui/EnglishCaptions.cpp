@@ -6,6 +6,7 @@
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/frmMain.h"
 #include "scenes/ui/frmGrip.h"
+#include "scenes/ui/frmHarmonizer.h"
 #include "info/ui/frmAbout.h"
 
 namespace lumeno {
@@ -16,6 +17,7 @@ void ApplyEnglishCaptions(AppContext& ctx) {
     // a window joins here with one line, in the order of the comment in the header.
     ctx.windows.Get<frmMain>().ApplyEnglishCaptions();
     ctx.windows.Get<frmGrip>().ApplyEnglishCaptions();
+    ctx.windows.Get<frmHarmonizer>().ApplyEnglishCaptions();
     ctx.windows.Get<frmAbout>().ApplyEnglishCaptions();
 }
 
