@@ -8,6 +8,7 @@
 #include "scenes/ui/frmGrip.h"
 #include "scenes/ui/frmHarmonizer.h"
 #include "info/ui/frmAbout.h"
+#include "imaging/ui/frmAlbum.h"
 
 namespace lumeno {
 
@@ -18,6 +19,7 @@ void ApplyEnglishCaptions(AppContext& ctx) {
     ctx.windows.Get<frmMain>().ApplyEnglishCaptions();
     ctx.windows.Get<frmGrip>().ApplyEnglishCaptions();
     ctx.windows.Get<frmHarmonizer>().ApplyEnglishCaptions();
+    ctx.windows.Get<frmAlbum>().ApplyEnglishCaptions();
     ctx.windows.Get<frmAbout>().ApplyEnglishCaptions();
 }
 

@@ -20,6 +20,7 @@
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/WrapButton.h"
 #include "core/ui/frmLanguage.h"
+#include "imaging/ui/frmAlbum.h"
 #include "info/ui/FrmHistory.h"
 #include "info/ui/ShowModal.h"
 #include "info/ui/frmAbout.h"
@@ -285,7 +286,10 @@ void frmMain::BtnGripModul_Click() {
 }
 
 void frmMain::btnAlbum_Click() {
-    // Opens the conversion window frmAlbum after ApplyEnglishCaptions; wired when that window exists.
+    // Unloading loses the English texts, so they are given again before every showing.
+    lumeno::ApplyEnglishCaptions(ctx_);
+    ctx_.windows.Get<frmAlbum>().exec();
+    ctx_.windows.Unload<frmAlbum>();
 }
 
 void frmMain::BtnHarmonize_Click() {
