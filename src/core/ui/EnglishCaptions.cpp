@@ -7,6 +7,7 @@
 #include "core/ui/frmMain.h"
 #include "scenes/ui/frmGrip.h"
 #include "scenes/ui/frmHarmonizer.h"
+#include "scenes/ui/frmPictureEdit.h"
 #include "info/ui/frmAbout.h"
 #include "imaging/ui/frmAlbum.h"
 
@@ -21,6 +22,7 @@ void ApplyEnglishCaptions(AppContext& ctx) {
     ctx.windows.Get<frmHarmonizer>().ApplyEnglishCaptions();
     ctx.windows.Get<frmAlbum>().ApplyEnglishCaptions();
     ctx.windows.Get<frmAbout>().ApplyEnglishCaptions();
+    ctx.windows.Get<frmPictureEdit>().ApplyEnglishCaptions();
 }
 
 }  // namespace lumeno

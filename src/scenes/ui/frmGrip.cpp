@@ -17,6 +17,7 @@
 #include "core/ui/Artwork.h"
 #include "core/ui/Captions.h"
 #include "core/ui/EnglishCaptions.h"
+#include "core/ui/WindowRegistry.h"
 #include "platform/ui/PlaceTwips.h"
 #include "core/ui/UiText.h"
 #include "platform/Dialogs.h"
@@ -27,6 +28,7 @@
 #include "scenes/ScenePicture.h"
 #include "scenes/SceneTexts.h"
 #include "scenes/ui/SceneWidgets.h"
+#include "scenes/ui/frmPictureEdit.h"
 
 namespace lumeno {
 
@@ -309,7 +311,9 @@ void frmGrip::BtnSaveShot_Click() {
 }
 
 void frmGrip::BtnEdit_Click() {
-    // The picture text editor draws onto PicBestShot and calls EncodeScenePicture.
+    frmPictureEdit& editor = ctx_.windows.Get<frmPictureEdit>();
+    editor.Open();
+    editor.exec();
 }
 
 void frmGrip::ChooseFile() {
