@@ -28,7 +28,9 @@
 #include "info/ui/frmUpdate.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
+#include "scenes/ui/frmAnalyze.h"
 #include "scenes/ui/frmGrip.h"
+#include "scenes/ui/frmHarmonizer.h"
 
 namespace lumeno {
 
@@ -290,7 +292,11 @@ void frmMain::btnAlbum_Click() {
 }
 
 void frmMain::BtnHarmonize_Click() {
-    // Opens the transfer window frmHarmonizer with HarmonizerInstructionText; wired when that window exists.
+    frmHarmonizer& harmonizer = ctx_.windows.Get<frmHarmonizer>();
+    harmonizer.LblHarmonizerInfo->setText(
+        ToQString(HarmonizerInstructionText(ctx_.state.LanguageCode)).replace("\r\n", "\n"));
+    lumeno::ApplyEnglishCaptions(ctx_);
+    harmonizer.exec();
 }
 
 void frmMain::mnuViewChangeLang_Click() {
@@ -303,9 +309,7 @@ void frmMain::mnuViewChangeLang_Click() {
     }
 }
 
-void frmMain::mnuViewAnalyze_Click() {
-    // Shows the Analyzer frmAnalyze modally; wired when that window exists.
-}
+void frmMain::mnuViewAnalyze_Click() { ShowModal<frmAnalyze>(ctx_, this); }
 
 void frmMain::mnuViewOptions_Click() { ShowModal<frmOptions>(ctx_, this); }
 

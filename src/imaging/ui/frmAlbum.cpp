@@ -192,13 +192,12 @@ void frmAlbum::Load() {
     // limited further and stored again by its change handler.
     album_.AlbumJpegQuality = StoredJpegQuality(ctx_.state);
     sldJpegQual->setValue(album_.AlbumJpegQuality);
-    // Only a corrected size index is stored again: opening the window (as the English
-    // captions do at start-up) changes no setting.
-    album_.AlbumShrinkIndex = StoredShrinkIndex(ctx_.state);
+    // Selecting the stored size runs the list's click step, which stores it again.
     {
         const QSignalBlocker block(cmbShrinkFactor);
-        cmbShrinkFactor->setCurrentIndex(album_.AlbumShrinkIndex);
+        cmbShrinkFactor->setCurrentIndex(StoredShrinkIndex(ctx_.state));
     }
+    cmbShrinkFactor_Click();
     album_.AlbumNameNumber = txtFileName->text().toStdString();
 }
 
