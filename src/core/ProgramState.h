@@ -11,6 +11,7 @@
 
 #include "core/CameraDef.h"
 #include "core/PresetDef.h"
+#include "imaging/AlbumState.h"
 
 namespace lumeno {
 
@@ -25,6 +26,8 @@ struct ProgramState {
     PresetTable Presets{};
     int16_t PresetCount = 0;
     PresetParamMapTable PresetParamMap{};
+    // The conversion window's folders, list and choices.
+    AlbumState Album;
 
     // Folder of the executable; settings and work files live here. UTF-8, no trailing slash.
     std::string ProgramFolder;

@@ -31,8 +31,9 @@ public:
     // No extension is added to a name the user types.
     virtual std::optional<QString> SaveFile(QWidget* parent, const FileDialogRequest& request) = 0;
     // Folder chosen in a folder browser with a prompt and a status line showing the
-    // current selection; std::nullopt when cancelled.
-    virtual std::optional<QString> BrowseFolder(QWidget* parent, const QString& prompt) = 0;
+    // current selection, opening at `startFolder` when one is given; std::nullopt when cancelled.
+    virtual std::optional<QString> BrowseFolder(QWidget* parent, const QString& prompt,
+                                                const QString& startFolder = QString()) = 0;
     // Colour chosen; std::nullopt when cancelled.
     virtual std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) = 0;
     // A message box; texts are shown as plain text.

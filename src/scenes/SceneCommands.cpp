@@ -72,6 +72,11 @@ std::optional<std::string> SaveBestshot(const SceneContext& ctx, const GripRows&
         if (IsKnownLanguage(lang)) Show(ctx, BuildErrorMessage(lang, built, def), MsgIcon::Exclamation);
         return std::nullopt;
     }
+    return SaveWorkJpeAs(ctx, def);
+}
+
+std::optional<std::string> SaveWorkJpeAs(const SceneContext& ctx, const CameraDef& def) {
+    const std::string& lang = ctx.state.LanguageCode;
     FileDialogRequest request;
     request.title = Q(SaveBestshotTitle(lang));
     request.fileName = Q(def.FileTemplate);

@@ -13,6 +13,7 @@ namespace lumeno {
 struct ProgramState;
 class Dialogs;
 class GripRows;
+struct CameraDef;
 
 struct SceneContext {
     ProgramState& state;
@@ -35,6 +36,11 @@ void ImportBestshotParameters(const SceneContext& ctx, const std::string& path, 
 // Builds temp.jpe, asks for a target and copies it there. Returns the saved file's
 // name (for the caption) only when the copy succeeded.
 std::optional<std::string> SaveBestshot(const SceneContext& ctx, const GripRows& rows);
+
+// Asks for a target (the model's template name and filter) and copies temp.jpe there;
+// a work file as target is refused and a failed copy reported. Returns the saved
+// file's name only when the copy succeeded.
+std::optional<std::string> SaveWorkJpeAs(const SceneContext& ctx, const CameraDef& def);
 
 // Asks for a target and writes the rows' current labels as a preset file.
 void WritePresetCommand(const SceneContext& ctx, const GripRows& rows);

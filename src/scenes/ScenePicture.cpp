@@ -61,7 +61,7 @@ void RecordEncodingError(const ProgramState& state, int errorNumber) {
     state.WriteIni(settings::kDebug, settings::kErrorCode, std::to_string(errorNumber));
 }
 
-bool EncodeBestshotPicture(const ProgramState& state, Dialogs& dialogs, QWidget* parent, const QImage& picture) {
+int EncodeScenePictureFile(const ProgramState& state, const QImage& picture) {
     const std::string bmp = state.ProgramPath(kWorkBmp);
     const std::string jpg = state.ProgramPath(kWorkJpg);
     int error = 0;
@@ -80,7 +80,7 @@ bool EncodeBestshotPicture(const ProgramState& state, Dialogs& dialogs, QWidget*
             throw ImagingError(imaging_error::kOutOfMemory, "Out of memory");
         if (jpeg.SaveFile(jpg) != 0 || !FileExists(jpg))
             throw ImagingError(imaging_error::kPathFileAccess, "Path/File access error: " + jpg);
-        return true;
+        return 0;
     } catch (const ImagingError& e) {
         error = e.Number();
     } catch (const std::bad_alloc&) {
@@ -88,13 +88,21 @@ bool EncodeBestshotPicture(const ProgramState& state, Dialogs& dialogs, QWidget*
     }
     // Whatever the failure left in temp.jpg is no picture to ship.
     QFile::remove(Q(jpg));
-    RecordEncodingError(state, error);
+    return error;
+}
+
+void ShowEncodingError(const ProgramState& state, Dialogs& dialogs, QWidget* parent, int errorNumber) {
     const std::string& lang = state.LanguageCode;
-    if (IsKnownLanguage(lang)) {
-        const SceneMessage m = EncodingErrorMessage(lang, error);
-        dialogs.Message(parent, Q(m.text), Q(m.title),
-                        error == kPictureError ? MsgIcon::Exclamation : MsgIcon::Critical);
-    }
+    if (!IsKnownLanguage(lang)) return;
+    const SceneMessage m = EncodingErrorMessage(lang, errorNumber);
+    dialogs.Message(parent, Q(m.text), Q(m.title), errorNumber == kPictureError ? MsgIcon::Exclamation : MsgIcon::Critical);
+}
+
+bool EncodeBestshotPicture(const ProgramState& state, Dialogs& dialogs, QWidget* parent, const QImage& picture) {
+    const int error = EncodeScenePictureFile(state, picture);
+    if (error == 0) return true;
+    RecordEncodingError(state, error);
+    ShowEncodingError(state, dialogs, parent, error);
     return false;
 }
 

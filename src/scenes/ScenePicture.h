@@ -27,6 +27,12 @@ QImage StretchPicture(const QImage& picture, int width, int height);
 // number is recorded in the settings file and reported in a message; returns false.
 bool EncodeBestshotPicture(const ProgramState& state, Dialogs& dialogs, QWidget* parent, const QImage& picture);
 
+// The encoding alone: 0 on success, otherwise the error number, with temp.jpg removed.
+int EncodeScenePictureFile(const ProgramState& state, const QImage& picture);
+
+// The message of a failed encoding in the user's language (none for another language).
+void ShowEncodingError(const ProgramState& state, Dialogs& dialogs, QWidget* parent, int errorNumber);
+
 // The error record of a failed encoding: "errorhandler" removed, "errorcode" = n.
 void RecordEncodingError(const ProgramState& state, int errorNumber);
 

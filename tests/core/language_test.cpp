@@ -115,7 +115,8 @@ TEST(LanguageSwitch, ClosingInEnglishReappliesTheCaptionsOnly) {
     main.mnuViewChangeLang->trigger();
     EXPECT_EQ(main.BtnQuit->text(), "Quit program");
     EXPECT_TRUE(program.dialogs.calls.empty());
-    EXPECT_EQ(program.SettingsText(), "");
+    // No language is stored; only the conversion window, loaded by the captions, stores its size.
+    EXPECT_EQ(program.SettingsText().find("language"), std::string::npos);
 }
 
 }  // namespace

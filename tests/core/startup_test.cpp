@@ -63,9 +63,11 @@ TEST(Startup, FirstStartAsksForTheLanguageThenRecordsTheStart) {
 
     EXPECT_FALSE(splashBeforeChoice);
     EXPECT_EQ(program.state.LanguageCode, "uk");
+    // The English captions load the conversion window (hidden), whose size list is
+    // selected by its load handling and so stores its position, after the start's keys.
     EXPECT_EQ(program.SettingsLines(),
-              (std::vector<std::string>{"[config]", "language=uk", "[Debug]", "debugcount= 1", "stepreached=N/A",
-                                        "errorhandler=N/A", "errorcode=N/A", "Opsys=Win2k/XP"}));
+              (std::vector<std::string>{"[config]", "language=uk", "shrinkfactor= 0", "[Debug]", "debugcount= 1",
+                                        "stepreached=N/A", "errorhandler=N/A", "errorcode=N/A", "Opsys=Win2k/XP"}));
     EXPECT_EQ(run.waitedMs, 3000);
     EXPECT_TRUE(run.splashVisible);
     EXPECT_EQ(run.disclaimer, ToQString(SplashDisclaimer("uk")));

@@ -1,6 +1,5 @@
-// A program folder in a temporary directory with header templates and preset
-// pictures, a program state for one model, scripted dialogs and a window registry:
-// enough to open the scene editor the way the main window does.
+// A test program whose folder holds header templates and preset pictures, with one
+// model selected: enough to open the scene editor the way the main window does.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,16 +7,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include "core/PresetDef.h"
-#include "core/ProgramState.h"
-#include "core/ui/AppContext.h"
-#include "core/ui/WindowRegistry.h"
 #include "scenes/SceneFiles.h"
 #include "scenes/SyntheticTemplate.h"
 #include "scenes/ui/frmGrip.h"
-#include "support/FakeDialogs.h"
+#include "support/TestProgram.h"
 
 namespace lumeno::test {
 
@@ -32,7 +27,6 @@ class GripFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        state.ProgramFolder = dir.path().toStdString();
         QDir(dir.path()).mkpath("header");
         for (const char* lang : {"de", "uk"}) {
             QDir(dir.path()).mkpath(QString("presets/") + lang);
@@ -42,7 +36,6 @@ protected:
         for (int n = 1; n <= state.PresetCount; ++n)
             for (const char* lang : {"de", "uk"})
                 TestPicture(200, 150).save(Path(std::string("presets/") + lang + "/" + state.Presets[n].PictureFile), "BMP");
-        windows.SetContext(&ctx);
         Select(1, "de");
     }
 
@@ -71,11 +64,11 @@ protected:
 
     QString Path(const std::string& name) const { return QString::fromStdString(state.ProgramPath(name)); }
 
-    QTemporaryDir dir;
-    ProgramState state;
-    FakeDialogs dialogs;
-    WindowRegistry windows;
-    AppContext ctx{state, dialogs, windows};
+    TestProgram program;
+    QTemporaryDir& dir = program.folder;
+    ProgramState& state = program.state;
+    FakeDialogs& dialogs = program.dialogs;
+    WindowRegistry& windows = program.windows;
 };
 
 }  // namespace lumeno::test

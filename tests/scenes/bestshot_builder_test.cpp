@@ -76,6 +76,27 @@ TEST(BestshotBuilder, WritesTheChosenChoiceOfEveryVisibleRowOverTheHeader) {
     EXPECT_EQ(BuildBestshotBytes(headerTemplate, FakeJpeg(4), *def, rows).bytes[60], 0);
 }
 
+TEST(BestshotBuilder, QvWhiteBalanceItemsMapToTheChoicesBehindTheGaps) {
+    struct Case {
+        int16_t code;
+        int position;
+        uint8_t byte;
+    };
+    // QV-R41: the 7th item is choice 9 ("Manual", byte 5); QV-R51: the 3rd is choice 4 ("Shade", byte 4).
+    for (const Case& c : {Case{7, 6, 5}, Case{8, 2, 4}}) {
+        ProgramState state;
+        state.LanguageCode = "uk";
+        state.SetCameraVariables(c.code);
+        const CameraDef& def = state.Def(c.code);
+        RowPositions rows = NoPositions();
+        rows[8] = c.position;
+        const std::vector<uint8_t> headerTemplate(static_cast<size_t>(def.HeaderLength), 0xEE);
+        const BestshotBuild build = BuildBestshotBytes(headerTemplate, FakeJpeg(4), def, rows);
+        ASSERT_EQ(build.error, BuildError::None);
+        EXPECT_EQ(build.bytes[static_cast<size_t>(def.ParamOffset[8])], c.byte) << def.ModelName;
+    }
+}
+
 TEST(BestshotBuilder, RefusesAShortTemplateOrAPictureWithoutStream) {
     auto def = ModelT1();
     EXPECT_EQ(BuildBestshotBytes(Pattern(63, 0), FakeJpeg(10), *def, NoPositions()).error,

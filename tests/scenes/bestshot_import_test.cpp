@@ -2,6 +2,9 @@
 
 #include "scenes/BestshotFile.h"
 #include "scenes/BestshotImport.h"
+#include "core/ProgramState.h"
+#include "scenes/GripRows.h"
+#include "scenes/RowValues.h"
 #include "scenes/SceneTestDefs.h"
 #include "scenes/SceneTexts.h"
 
@@ -125,6 +128,51 @@ TEST(BestshotImport, RowsBeyondTheEndOfATruncatedFileAreNeitherImportedNorListed
         EXPECT_EQ(PickFor(m, 14), -1) << length;
         EXPECT_TRUE(m.notImported.empty()) << length;
     }
+}
+
+bool WrittenByARow(const CameraDef& def, int offset) {
+    for (int q = 0; q < kParamRows; ++q)
+        if (!def.ParamName[q].empty() && offset >= def.ParamOffset[q] && offset < def.ParamOffset[q] + def.ParamBytes[q])
+            return true;
+    return false;
+}
+
+// Every model, both languages, every choice of every row: what the builder writes the
+// import reads back as a choice with the same bytes, and a file of the model itself
+// never lists a row as not imported.
+TEST(BestshotImport, EveryModelsFilesComeBackFromTheirOwnTable) {
+    int linkedChecks = 0;
+    for (const char* lang : {"de", "uk"}) {
+        ProgramState state;
+        state.LanguageCode = lang;
+        for (int16_t code = 1; code <= kCameraCount; ++code) {
+            state.SetCameraVariables(code);
+            const CameraDef& def = state.Def(code);
+            const RowPositions defaults = GripRows(def).Positions();
+            for (int p = 0; p < kParamRows; ++p) {
+                if (def.ParamName[p].empty()) continue;
+                for (int k = 0; ChoiceAtPosition(def, p, k) != 0; ++k) {
+                    RowPositions rows = defaults;
+                    rows[p] = k;
+                    const std::vector<uint8_t> file = Header(def, rows);
+                    const ImportMatch m = MatchBestshotParameters(file, def, def);
+                    ASSERT_TRUE(m.notImported.empty()) << def.ModelName << " " << lang << " row " << p;
+                    const int picked = ChoiceAtPosition(def, p, PickFor(m, p));
+                    ASSERT_NE(picked, 0) << def.ModelName << " " << lang << " row " << p << " item " << k;
+                    for (int l = 1; l <= def.ParamBytes[p]; ++l)
+                        ASSERT_EQ(def.ChoiceByte[p][picked][l], file[static_cast<size_t>(def.ParamOffset[p] + l - 1)])
+                            << def.ModelName << " " << lang << " row " << p << " item " << k;
+                    for (int i = 1; i <= def.LinkCount[p]; ++i) {
+                        if (WrittenByARow(def, def.LinkOffset[p][i])) continue;  // the later write stands
+                        ++linkedChecks;
+                        ASSERT_EQ(def.LinkValue[p][picked][i], file[static_cast<size_t>(def.LinkOffset[p][i])])
+                            << def.ModelName << " " << lang << " row " << p << " item " << k << ": linked byte";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(linkedChecks, 0) << "some tables have flash choices told apart by a linked byte";
 }
 
 }  // namespace

@@ -82,8 +82,10 @@ std::optional<QString> FakeDialogs::SaveFile(QWidget*, const FileDialogRequest& 
     return Next(saveAnswers, calls.back());
 }
 
-std::optional<QString> FakeDialogs::BrowseFolder(QWidget*, const QString& prompt) {
-    Record(calls, Kind::Folder).text = prompt;
+std::optional<QString> FakeDialogs::BrowseFolder(QWidget*, const QString& prompt, const QString& startFolder) {
+    Call& call = Record(calls, Kind::Folder);
+    call.text = prompt;
+    call.initialFolder = startFolder;
     return Next(folderAnswers, calls.back());
 }
 

@@ -47,7 +47,8 @@ public:
 
     std::optional<QString> OpenFile(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<QString> SaveFile(QWidget* parent, const FileDialogRequest& request) override;
-    std::optional<QString> BrowseFolder(QWidget* parent, const QString& prompt) override;
+    std::optional<QString> BrowseFolder(QWidget* parent, const QString& prompt,
+                                        const QString& startFolder = QString()) override;
     std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) override;
     MsgResult Message(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
                       MsgButtons buttons = MsgButtons::Ok) override;

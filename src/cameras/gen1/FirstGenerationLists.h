@@ -1,6 +1,6 @@
-// Choice lists and help texts that the first-generation tables share (and that the
-// second-generation tables reuse). Each list is written once; a list that only looks
-// like another one stays apart.
+// Choice lists and help texts of the first-generation tables (which the second-generation
+// tables reuse): the shared ones they take and those only they use. Each list is written
+// once; a list that only looks like another one stays apart.
 #pragma once
 
 #include <array>
@@ -24,8 +24,16 @@ constexpr std::array<Choice, N + M> Concat(const Choice (&head)[N], const Choice
 using shared_lists::EvShiftChoices, shared_lists::ExposureModeChoices, shared_lists::MeteringChoices;
 using shared_lists::FiveStepContrastChoices, shared_lists::FiveStepFlashIntensityChoices,
     shared_lists::FiveStepSharpnessChoices;
-using shared_lists::FlashModeChoices;
+using shared_lists::ColorEnhancementChoices, shared_lists::FilterChoices;
+using shared_lists::FlashAssistOffFirstChoices, shared_lists::FlashModeChoices;
+using shared_lists::FocusLocationChoices, shared_lists::ProgramModeChoices, shared_lists::ScreenCaptureTypeChoices;
 using shared_lists::ShutterSpeedChoices, shared_lists::ShutterSpeedWithBulbChoices;
+
+using shared_lists::ColorEnhancementHintDe, shared_lists::ColorEnhancementHintUk;
+using shared_lists::CompositionOutlineHintDe, shared_lists::CompositionOutlineHintUk;
+using shared_lists::FilterHintDe, shared_lists::FilterHintUk;
+using shared_lists::FlashAssistHintDe, shared_lists::FlashAssistHintUk;
+using shared_lists::FocusLocationHintDe, shared_lists::FocusLocationHintUk;
 
 // --- Focus ----------------------------------------------------------------------
 
@@ -139,12 +147,6 @@ inline constexpr Choice FlashIntensityChoices[] = {
     {3, "-2", "-2", Val(1)},
 };
 
-// Off comes first.
-inline constexpr Choice FlashAssistChoices[] = {
-    {1, "Aus", "Off", Val(1)},
-    {2, "Auto", "Auto", Val(0)},
-};
-
 // --- Picture --------------------------------------------------------------------
 
 // Sharpness and saturation: twice the level, signed 16-bit.
@@ -161,31 +163,9 @@ inline constexpr Choice ContrastChoices[] = {
     {3, "-2", "-2", Val(255, 254)},
 };
 
-inline constexpr Choice FocusLocationChoices[] = {
-    {1, "Mitte", "Center", Val(1)},
-    {2, "3 links - 1 hoch", "3 Left - 1 up", Val(2)},
-    {3, "2 links - 2 hoch", "2 Left - 2 up", Val(7)},
-    {4, "1 links", "1 Left", Val(4)},
-    {5, "2 links", "2 Left", Val(12)},
-    {6, "3 links", "3 Left", Val(6)},
-    {7, "2 rechts - 1 hoch", "2 Right - 1 up", Val(3)},
-    {8, "3 rechts", "3 Right", Val(14)},
-};
-
-inline constexpr Choice CompositionOutlineChoices[] = {
-    {1, "Ohne", "None", Val(0)},
-    {2, "Gesicht u. Oberkörper", "Face and chest", Val(1)},
-    {3, "Portrait", "Portrait", Val(2)},
-    {4, "Portrait links", "Portrait left", Val(4)},
-    {5, "Portrait rechts", "Portrait right", Val(5)},
-    {6, "Nahes Portrait", "Overexposed portrait", Val(6)},
-    {7, "Zwei Motive", "Two subjects", Val(7)},
-    {8, "Gitter", "Crosslines", Val(8)},
-    {9, "Horizontale Linien", "Horizontal line", Val(9)},
-    {10, "Goldener Schnitt", "Composition outline", Val(10)},
-    {11, "Perspektive", "Perspective lines", Val(11)},
-    {12, "Sternförmige Linien", "Star lines", Val(12)},
-};
+// The first twelve outlines: no ID photo yet.
+inline constexpr ChoiceList CompositionOutlineChoices =
+    ChoiceList(shared_lists::CompositionOutlineWithIdPhotoChoices).first(12);
 
 inline constexpr Choice MaskChoices[] = {
     {1, "Keine", "None", Val(0)},
@@ -196,56 +176,5 @@ inline constexpr Choice MaskChoices[] = {
 // EX-P600 and EX-P700.
 inline constexpr Choice HybridFocusMaskChoice[] = {{4, "Fokus: Hybrid", "Focus: Hybrid", Val(6)}};
 inline constexpr auto MaskWithHybridFocusChoices = Concat(MaskChoices, HybridFocusMaskChoice);
-
-inline constexpr Choice ProgramModeChoices[] = {
-    {1, "Auto", "Auto", Val(0)},
-    {2, "Nacht", "Night", Val(3)},
-    {3, "Kreativ", "Creative", Val(6)},
-    {4, "Action", "Action", Val(7)},
-    {5, "Portrait-Modus", "Portrait mode", Val(8)},
-    {6, "Landschafts-Modus", "Landscape mode", Val(9)},
-};
-
-inline constexpr Choice CaptureTypeChoices[] = {
-    {1, "Standard", "Standard", Val(0)},
-    {2, "Portrait", "Portrait", Val(1)},
-    {3, "Landschaft", "Landscape", Val(2)},
-    {4, "Nightshot", "Nightshot", Val(3)},
-};
-
-// Pink is 9 here but 7 in the colour enhancement list.
-inline constexpr Choice FilterChoices[] = {
-    {1, "Ohne", "None", Val(0)},
-    {2, "Schwarz-Weiß", "Black & White", Val(8)},
-    {3, "Sepia", "Sepia", Val(7)},
-    {4, "Rot", "Red", Val(5)},
-    {5, "Grün", "Green", Val(3)},
-    {6, "Blau", "Blue", Val(1)},
-    {7, "Gelb", "Yellow", Val(4)},
-    {8, "Rosa", "Pink", Val(9)},
-    {9, "Violett", "Purple", Val(6)},
-};
-
-// Entries 6 and 7 stand in another order in each language; each colour keeps its byte.
-inline constexpr Choice ColorEnhancementChoices[] = {
-    {1, "Ohne", "None", Val(0)},
-    {2, "Hautfarben", "Flesh tones", Val(9)},
-    {3, "Rot", "Red", Val(5)},
-    {4, "Grün", "Green", Val(3)},
-    {5, "Blau", "Blue", Val(1)},
-    {6, "Gelb", nullptr, Val(4)},
-    {6, nullptr, "Pink", Val(7)},
-    {7, "Rosa", nullptr, Val(7)},
-    {7, nullptr, "Yellow", Val(4)},
-    {8, "Violett", "Purple", Val(6)},
-};
-
-// --- Help texts -----------------------------------------------------------------
-
-using shared_lists::ColorEnhancementHintDe, shared_lists::ColorEnhancementHintUk;
-using shared_lists::CompositionOutlineHintDe, shared_lists::CompositionOutlineHintUk;
-using shared_lists::FilterHintDe, shared_lists::FilterHintUk;
-using shared_lists::FlashAssistHintDe, shared_lists::FlashAssistHintUk;
-using shared_lists::FocusLocationHintDe, shared_lists::FocusLocationHintUk;
 
 }  // namespace lumeno::first_generation_lists

@@ -20,12 +20,12 @@ inline constexpr Row CompositionOutlineRow{15, "Motivrahmen", "Composition outli
                                            CompositionOutlineChoices, CompositionOutlineHintDe,
                                            CompositionOutlineHintUk};
 inline constexpr Row ProgramModeRow{17, "Programm Modus", "Program mode", 235, 1, ProgramModeChoices};
-inline constexpr Row CaptureTypeRow{18, "Aufnahmemodus", "Screen capture type", 379, 1, CaptureTypeChoices};
+inline constexpr Row CaptureTypeRow{18, "Aufnahmemodus", "Screen capture type", 379, 1, ScreenCaptureTypeChoices};
 inline constexpr Row FilterRow{19, "Filter", "Filter", 151, 1, FilterChoices, FilterHintDe, FilterHintUk};
 inline constexpr Row ColorEnhancementRow{20, "Farbverstärkung", "Color enhancement", 139, 1,
                                          ColorEnhancementChoices, ColorEnhancementHintDe, ColorEnhancementHintUk};
 // EX-Z50 family, EX-P700, EX-P505 and EX-S100.
-inline constexpr Row FlashAssistRow{22, "Blitzassistent", "Flash assist", 105, 1, FlashAssistChoices,
+inline constexpr Row FlashAssistRow{22, "Blitzassistent", "Flash assist", 105, 1, FlashAssistOffFirstChoices,
                                     FlashAssistHintDe, FlashAssistHintUk};
 
 }  // namespace lumeno::first_generation_rows

@@ -28,7 +28,7 @@ constexpr Row kZ60Rows[] = {
     {13, "Sättigung", "Saturation", 138, 2, FiveStepSharpnessChoices},
     {14, "Focus Bereich", "Focus Location", 187, 1, FocusLocationChoices, FocusLocationHintDe,
      FocusLocationHintUk},
-    {15, "Motivrahmen", "Composition outline", 271, 1, CompositionOutlineChoices, CompositionOutlineHintDe,
+    {15, "Motivrahmen", "Composition outline", 271, 1, CompositionOutlineWithIdPhotoChoices, CompositionOutlineHintDe,
      CompositionOutlineHintUk},
     {16, "Bildmanipulation", "Picture manipulation", 367, 1, PictureManipulationWithArtChoices},
     {17, "Programm Modus", "Program mode", 259, 1, ProgramModeChoices},
@@ -39,7 +39,7 @@ constexpr Row kZ60Rows[] = {
     {21, "", ""},
     {22, "Blitzassistent", "Flash assist", 129, 1, FlashAssistAutoOneChoices, FlashAssistHintDe,
      FlashAssistHintUk},
-    {23, "Lichtverstärkung", "High Gain", 415, 1, HighGainChoices, HighSensitivityAntishakeHintDe,
+    {23, "Lichtverstärkung", "High Gain", 415, 1, HighGainAntiShakeChoices, HighSensitivityAntishakeHintDe,
      HighSensitivityAntishakeHintUk},
 };
 

@@ -12,21 +12,6 @@ using namespace z750_to_z850_lists::s500_z600_z850_rows;
 
 constexpr int16_t kZ600FlashLinkOffset = 463;
 
-// White board and business card write the same byte.
-constexpr Choice kZ600PictureManipulationChoices[] = {
-    {1, "Keine", "None", Val(0)},
-    {2, "White board", "White board", Val(7)},
-    {3, "Visitenkarte", "Business card", Val(7)},
-    {4, "Altes Photo", "Old Photo", Val(19)},
-    {5, "Auktion", "Auction", Val(20)},
-};
-
-// Auto is 1 here, unlike the other flash assist lists.
-constexpr Choice kZ600FlashAssistChoices[] = {
-    {1, "Auto", "Auto", Val(1)},
-    {2, "Aus", "Off", Val(0)},
-};
-
 constexpr Row kZ600Rows[] = {
     FocusRow,
     {1, "Fokusregion", "AF Area", 391, 1, AfAreaWithLandscapeChoices},
@@ -45,13 +30,13 @@ constexpr Row kZ600Rows[] = {
     {14, "Focus Bereich", "Focus Location", 187, 1, FocusLocationChoices, FocusLocationHintDe,
      FocusLocationHintUk},
     CompositionOutlineRow,
-    {16, "Bildmanipulation", "Picture manipulation", 379, 1, kZ600PictureManipulationChoices},
+    {16, "Bildmanipulation", "Picture manipulation", 379, 1, PictureManipulationWithoutIdPhotoChoices},
     ProgramModeRow,
     {18, "", ""},
     FilterRow,
     ColorEnhancementRow,
     {21, "", ""},
-    {22, "Blitzassistent", "Flash assist", 129, 1, kZ600FlashAssistChoices, FlashAssistHintDe, FlashAssistHintUk},
+    {22, "Blitzassistent", "Flash assist", 129, 1, FlashAssistAutoOneChoices, FlashAssistHintDe, FlashAssistHintUk},
     {23, "Lichtverstärkung", "High Gain", 427, 1, HighGainAntiShakeChoices, HighSensitivityAntishakeHintDe,
      HighSensitivityAntishakeHintUk},
     {24, "AF Hilfslicht", "AF Assist Light", 439, 1, AfAssistLightChoices, AfAssistLightHintDe,

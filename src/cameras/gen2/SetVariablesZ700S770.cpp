@@ -9,20 +9,6 @@ namespace {
 using namespace z5_to_z200_basic_lists;
 using namespace z5_to_z200_extended_lists;
 
-constexpr Choice Z700S770CompositionOutlineChoices[] = {
-    {1, "Ohne", "None", Val(0)},
-    {2, "Goldener Schnitt", "Composition outline", Val(10)},
-};
-
-// White board and business card store the same code.
-constexpr Choice Z700S770PictureManipulationChoices[] = {
-    {1, "Keine", "None", Val(0)},
-    {2, "White board", "White board", Val(7)},
-    {3, "Visitenkarte", "Business card", Val(7)},
-    {4, "Altes Photo", "Old Photo", Val(19)},
-    {5, "Auktion", "Auction", Val(20)},
-};
-
 // EX-Z700 and EX-S770. Row 18 (screen capture type) is written but hidden, row 21 is
 // hidden.
 constexpr Row kZ700S770Rows[] = {
@@ -42,18 +28,18 @@ constexpr Row kZ700S770Rows[] = {
     {13, "Sättigung", "Saturation", 138, 2, FiveStepSharpnessChoices},
     {14, "Focus Bereich", "Focus Location", 187, 1, FocusLocationChoices, FocusLocationHintDe,
      FocusLocationHintUk},
-    {15, "Motivrahmen", "Composition outline", 271, 1, Z700S770CompositionOutlineChoices,
+    {15, "Motivrahmen", "Composition outline", 271, 1, GoldenSectionOutlineChoices,
      CompositionOutlineHintDe, CompositionOutlineHintUk},
-    {16, "Bildmanipulation", "Picture manipulation", 367, 1, Z700S770PictureManipulationChoices},
+    {16, "Bildmanipulation", "Picture manipulation", 367, 1, PictureManipulationWithoutIdPhotoChoices},
     {17, "Programm Modus", "Program mode", 259, 1, ProgramModeChoices},
     {18, "", "", 379, 1, ScreenCaptureTypeChoices},
     {19, "Filter", "Filter", 175, 1, FilterChoices, FilterHintDe, FilterHintUk},
     {20, "Farbverstärkung", "Color enhancement", 163, 1, ColorEnhancementChoices, ColorEnhancementHintDe,
      ColorEnhancementHintUk},
     {21, "", ""},
-    {22, "Blitzassistent", "Flash assist", 439, 1, FlashAssistAutoZeroChoices, FlashAssistHintDe,
+    {22, "Blitzassistent", "Flash assist", 439, 1, FlashAssistAutoFirstChoices, FlashAssistHintDe,
      FlashAssistHintUk},
-    {23, "Lichtverstärkung", "High Gain", 415, 1, HighGainChoices, HighSensitivityAntishakeHintDe,
+    {23, "Lichtverstärkung", "High Gain", 415, 1, HighGainAntiShakeChoices, HighSensitivityAntishakeHintDe,
      HighSensitivityAntishakeHintUk},
     {24, "AF Hilfslicht", "AF Assist Light", 427, 1, AfAssistLightChoices, AfAssistLightHintDe,
      AfAssistLightHintUk},

@@ -13,19 +13,6 @@ using namespace z750_to_z850_lists::s500_z600_z850_rows;
 
 constexpr int16_t kZ850FlashLinkOffset = 451;
 
-// White board and business card write the same byte.
-constexpr Choice kZ850PictureManipulationChoices[] = {
-    {1, "Keine", "None", Val(0)},
-    {2, "White board", "White board", Val(7)},
-    {3, "Visitenkarte", "Business card", Val(7)},
-    {4, "Passbild", "ID Photo", Val(9)},
-    {5, "Pastell", "Pastel", Val(16)},
-    {6, "Illustration", "Illustration", Val(17)},
-    {7, "Gitter", "Cross", Val(18)},
-    {8, "Altes Photo", "Old Photo", Val(19)},
-    {9, "Auktion", "Auction", Val(20)},
-};
-
 constexpr Row kZ850Rows[] = {
     FocusRow,
     {1, "Fokusregion", "AF Area", 391, 1, AfAreaWithLandscapeChoices},
@@ -44,7 +31,7 @@ constexpr Row kZ850Rows[] = {
     {14, "Fokus Bereich", "Focus Location", 187, 1, FocusLocationChoices, FocusLocationHintDe,
      FocusLocationHintUk},
     CompositionOutlineRow,
-    {16, "Bildmanipulation", "Picture manipulation", 367, 1, kZ850PictureManipulationChoices},
+    {16, "Bildmanipulation", "Picture manipulation", 367, 1, PictureManipulationWithArtChoices},
     ProgramModeRow,
     {18, "", ""},
     FilterRow,

@@ -1,5 +1,6 @@
-// Choice lists, help texts and rows that the EX-Z750, EX-S500 family, EX-Z600 and
-// EX-Z850/Z1000 tables share. They also take many first-generation lists.
+// Choice lists, help texts and rows of the EX-Z750, EX-S500 family, EX-Z600 and
+// EX-Z850/Z1000 tables: the shared ones they take and the few only they use. They also
+// take many first-generation lists.
 #pragma once
 
 #include "cameras/CameraTable.h"
@@ -15,33 +16,19 @@ using shared_lists::ContrastStepwiseChoices, shared_lists::FlashIntensityStepwis
     shared_lists::SharpnessStepwiseChoices;
 using shared_lists::FlashModeWithHighPowerChoices, shared_lists::FlashModeWithSoftFlashChoices;
 using shared_lists::WhiteBalanceChoices;
+using shared_lists::AfAssistLightChoices, shared_lists::FlashAssistAutoFirstChoices,
+    shared_lists::FlashAssistAutoOneChoices;
+using shared_lists::CompositionOutlineWithIdPhotoChoices;
+using shared_lists::HighGainAntiShakeChoices;
+using shared_lists::PictureManipulationWithArtChoices, shared_lists::PictureManipulationWithoutIdPhotoChoices;
 
-inline constexpr Choice IdPhotoOutlineChoice[] = {{13, "Passfoto", "ID photo", Val(13)}};
-inline constexpr auto CompositionOutlineWithIdPhotoChoices =
-    first_generation_lists::Concat(first_generation_lists::CompositionOutlineChoices, IdPhotoOutlineChoice);
-
-// EX-Z750, EX-S500 family and EX-Z850: Auto first.
-inline constexpr Choice FlashAssistAutoFirstChoices[] = {
-    {1, "Auto", "Auto", Val(0)},
-    {2, "Aus", "Off", Val(1)},
-};
+using shared_lists::AfAssistLightHintDe, shared_lists::AfAssistLightHintUk;
+using shared_lists::HighSensitivityAntishakeHintDe, shared_lists::HighSensitivityAntishakeHintUk;
 
 // EX-Z750 and EX-S500 family.
 inline constexpr Choice HighGainChoices[] = {
     {1, "Aus", "Off", Val(0)},
     {2, "Ein - 1600x1200 (2M)", "On - 1600x1200 (2M)", Val(1)},
-};
-
-// EX-Z600 and EX-Z850.
-inline constexpr Choice HighGainAntiShakeChoices[] = {
-    {1, "Aus", "Off", Val(0)},
-    {2, "Hohe Empfindlichkeit", "High Sensitivity", Val(20)},
-    {3, "Antiverwacklung", "Anti Shake", Val(2)},
-};
-
-inline constexpr Choice AfAssistLightChoices[] = {
-    {1, "Ein", "On", Val(1)},
-    {2, "Aus", "Off", Val(0)},
 };
 
 inline constexpr const char* HighGainHintDe =
@@ -50,9 +37,6 @@ inline constexpr const char* HighGainHintDe =
 inline constexpr const char* HighGainHintUk =
     "Switches the high sensitivity mode on or off.\r\n"
     "Find more information on this in the manual of the camera.\r\n\r\n";
-
-using shared_lists::AfAssistLightHintDe, shared_lists::AfAssistLightHintUk;
-using shared_lists::HighSensitivityAntishakeHintDe, shared_lists::HighSensitivityAntishakeHintUk;
 
 // Rows that the EX-S500 family, EX-Z600 and EX-Z850 tables write alike (their
 // headers put the values 24 bytes later than the first generation's).

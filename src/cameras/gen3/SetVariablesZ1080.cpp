@@ -6,14 +6,6 @@ namespace {
 
 using namespace f1_to_fh25_rows;
 
-// Not in byte order: 8 and 13 follow 10.
-constexpr Choice CompositionOutlineChoicesZ1080[] = {
-    {1, "Ohne", "None", Val(0)},
-    {2, "Goldener Schnitt", "Composition outline", Val(10)},
-    {3, "Gitter", "Crosslines", Val(8)},
-    {4, "Passfoto", "ID Photo", Val(13)},
-};
-
 constexpr Choice ProgramModeChoicesZ1080[] = {
     {1, "Auto", "Auto", Val(0)},
     {2, "Nacht", "Night", Val(3)},
@@ -38,7 +30,7 @@ constexpr RowSet kZ1080Rows = WithRows(
     F1Rows,
     {
         {7, "ISO Empfindlichkeit", "ISO", 72, 1, IsoFrom50Choices},
-        {15, "Motivrahmen", "Composition outline", 192, 1, CompositionOutlineChoicesZ1080,
+        {15, "Motivrahmen", "Composition outline", 192, 1, GoldenSectionGridIdPhotoOutlineChoices,
          CompositionOutlineHintDe, CompositionOutlineHintUk},
         {17, "Programm Modus", "Program mode", 180, 1, ProgramModeChoicesZ1080},
         {23, "Anti Verwacklung", "Antishake", 312, 1, AntishakeChoicesZ1080, HighSensitivityAntishakeHintDe,

@@ -9,24 +9,6 @@ namespace {
 using namespace z5_to_z200_basic_lists;
 using namespace z5_to_z200_extended_lists;
 
-constexpr Choice Z200CompositionOutlineChoices[] = {
-    {1, "Ohne", "None", Val(0)},
-    {2, "Goldener Schnitt", "Composition outline", Val(10)},
-    {3, "Gitter", "Crosslines", Val(8)},
-    {4, "Passfoto", "ID Photo", Val(13)},
-};
-
-// White board and business card store the same code.
-constexpr Choice Z200PictureManipulationChoices[] = {
-    {1, "Keine", "None", Val(0)},
-    {2, "White board", "White board", Val(7)},
-    {3, "Visitenkarte", "Business card", Val(7)},
-    {4, "Passbild", "ID Photo", Val(9)},
-    {5, "Altes Photo", "Old Photo", Val(19)},
-    {6, "Auktion", "Auction", Val(20)},
-    {7, "Rahmung (Zuschnitt)", "Auto Framing (trim)", Val(23)},
-};
-
 // EX-Z200, EX-Z100 and EX-Z150.
 constexpr Row kZ200Rows[] = {
     {0, "Fokus", "Focus", 55, 1, FocusPanLastChoices},
@@ -45,9 +27,9 @@ constexpr Row kZ200Rows[] = {
     {13, "Sättigung", "Saturation", 114, 2, SharpnessStepwiseChoices},
     {14, "Fokuspunkt", "Focus Location", 163, 1, FocusLocationChoices, FocusLocationHintDe,
      FocusLocationHintUk},
-    {15, "Motivrahmen", "Composition outline", 247, 1, Z200CompositionOutlineChoices,
+    {15, "Motivrahmen", "Composition outline", 247, 1, GoldenSectionGridIdPhotoOutlineChoices,
      CompositionOutlineHintDe, CompositionOutlineHintUk},
-    {16, "Bildmanipulation", "Picture manipulation", 319, 1, Z200PictureManipulationChoices},
+    {16, "Bildmanipulation", "Picture manipulation", 319, 1, PictureManipulationWithAutoFramingChoices},
     {17, "Programm Modus", "Program mode", 235, 1, ProgramModeChoices},
     {18, "Filter", "Filter", 151, 1, FilterChoices, FilterHintDe, FilterHintUk},
     {19, "Farbverstärkung", "Color enhancement", 139, 1, ColorEnhancementChoices, ColorEnhancementHintDe,
@@ -56,9 +38,9 @@ constexpr Row kZ200Rows[] = {
      PortraitRefinerHintUk},
     {21, "Dynamikbereich", "Dynamic range", 427, 1, DynamicRangeChoices, DynamicRangeHintDe,
      DynamicRangeHintUk},
-    {22, "Blitzassistent", "Flash assist", 391, 1, FlashAssistAutoZeroChoices, FlashAssistHintDe,
+    {22, "Blitzassistent", "Flash assist", 391, 1, FlashAssistAutoFirstChoices, FlashAssistHintDe,
      FlashAssistHintUk},
-    {23, "Anti Verwacklung", "Antishake", 367, 1, AntishakeChoices, HighSensitivityAntishakeHintDe,
+    {23, "Anti Verwacklung", "Antishake", 367, 1, AntishakeWithHighSensitivityChoices, HighSensitivityAntishakeHintDe,
      HighSensitivityAntishakeHintUk},
     {24, "AF Hilfslicht", "AF Assist Light", 379, 1, AfAssistLightChoices, AfAssistLightHintDe,
      AfAssistLightHintUk},

@@ -13,12 +13,10 @@
 #include "cameras/CameraTable.h"
 #include "cameras/SharedChoiceLists.h"
 #include "cameras/SharedHintTexts.h"
-#include "cameras/gen4/F1ToFH25Lists.h"
 #include "cameras/gen4/FC100ToFH25Lists.h"
 
 namespace lumeno::f1_to_fh25_rows {
 
-using namespace f1_to_fh25_lists;
 using namespace fc100_to_fh25_lists;
 
 using shared_lists::AfAreaWithTrackingInfinityOnlyChoices, shared_lists::FocusPanLastChoices;
@@ -28,6 +26,14 @@ using shared_lists::ContrastStepwiseChoices, shared_lists::FlashIntensityStepwis
 using shared_lists::EvShiftChoices, shared_lists::ExposureModeChoices, shared_lists::MeteringChoices;
 using shared_lists::FlashModeChoices, shared_lists::FlashModeWithSoftFlashChoices;
 using shared_lists::IsoFrom100Choices, shared_lists::IsoFrom50Choices, shared_lists::WhiteBalanceChoices;
+
+using shared_lists::AfAssistLightChoices, shared_lists::AntishakeWithHighSensitivityChoices;
+using shared_lists::ColorEnhancementChoices, shared_lists::FilterChoices, shared_lists::PortraitRefinerChoices;
+using shared_lists::DynamicRangeByLanguageChoices, shared_lists::DynamicRangeChoices,
+    shared_lists::FlashAssistAutoFirstChoices;
+using shared_lists::FocusLocationChoices, shared_lists::ProgramModeChoices;
+using shared_lists::GoldenSectionGridIdPhotoOutlineChoices, shared_lists::GoldenSectionOutlineChoices,
+    shared_lists::PictureManipulationWithAutoFramingChoices;
 
 using shared_lists::AfAssistLightHintDe, shared_lists::AfAssistLightHintUk;
 using shared_lists::ColorEnhancementHintDe, shared_lists::ColorEnhancementHintUk;
@@ -75,21 +81,21 @@ inline constexpr RowSet F1Rows = {{
     {11, "Schärfe", "Sharpness", 35, 2, SharpnessStepwiseChoices},
     {12, "Kontrast", "Contrast", 47, 2, ContrastStepwiseChoices},
     {13, "Sättigung", "Saturation", 59, 2, SharpnessStepwiseChoices},
-    {14, "Fokuspunkt", "Focus Location", 108, 1, FocusLocationChoicesF1, FocusLocationHintDe, FocusLocationHintUk},
-    {15, "Motivrahmen", "Composition outline", 192, 1, CompositionOutlineChoicesF1, CompositionOutlineHintDe,
+    {14, "Fokuspunkt", "Focus Location", 108, 1, FocusLocationChoices, FocusLocationHintDe, FocusLocationHintUk},
+    {15, "Motivrahmen", "Composition outline", 192, 1, GoldenSectionOutlineChoices, CompositionOutlineHintDe,
      CompositionOutlineHintUk},
-    {16, "Bildmanipulation", "Picture manipulation", 264, 1, PictureManipulationChoicesF1},
-    {17, "Programm Modus", "Program mode", 180, 1, ProgramModeChoicesF1},
-    {18, "Filter", "Filter", 96, 1, FilterChoicesF1, FilterHintDe, FilterHintUk},
-    {19, "Farbverstärkung", "Color enhancement", 84, 1, ColorEnhancementChoicesF1, ColorEnhancementHintDe,
+    {16, "Bildmanipulation", "Picture manipulation", 264, 1, PictureManipulationWithAutoFramingChoices},
+    {17, "Programm Modus", "Program mode", 180, 1, ProgramModeChoices},
+    {18, "Filter", "Filter", 96, 1, FilterChoices, FilterHintDe, FilterHintUk},
+    {19, "Farbverstärkung", "Color enhancement", 84, 1, ColorEnhancementChoices, ColorEnhancementHintDe,
      ColorEnhancementHintUk},
-    {20, "Portrait Verfeinerung", "Portrait refiner", 384, 1, PortraitRefinerChoicesF1, PortraitRefinerHintDe,
+    {20, "Portrait Verfeinerung", "Portrait refiner", 384, 1, PortraitRefinerChoices, PortraitRefinerHintDe,
      PortraitRefinerHintUk},
-    {21, "Dynamikbereich", "Dynamic range", 372, 1, DynamicRangeChoicesF1, DynamicRangeHintDe, DynamicRangeHintUk},
-    {22, "Blitzassistent", "Flash assist", 336, 1, FlashAssistChoicesF1, FlashAssistHintDe, FlashAssistHintUk},
-    {23, "Anti Verwacklung", "Antishake", 312, 1, AntishakeChoicesF1, HighSensitivityAntishakeHintDe,
+    {21, "Dynamikbereich", "Dynamic range", 372, 1, DynamicRangeChoices, DynamicRangeHintDe, DynamicRangeHintUk},
+    {22, "Blitzassistent", "Flash assist", 336, 1, FlashAssistAutoFirstChoices, FlashAssistHintDe, FlashAssistHintUk},
+    {23, "Anti Verwacklung", "Antishake", 312, 1, AntishakeWithHighSensitivityChoices, HighSensitivityAntishakeHintDe,
      HighSensitivityAntishakeHintUk},
-    {24, "AF Hilfslicht", "AF Assist Light", 324, 1, AfAssistLightChoicesF1, AfAssistLightHintDe,
+    {24, "AF Hilfslicht", "AF Assist Light", 324, 1, AfAssistLightChoices, AfAssistLightHintDe,
      AfAssistLightHintUk},
 }};
 inline constexpr int16_t kF1FocusOffset = 55;
@@ -102,7 +108,7 @@ inline constexpr RowSet FC100Rows = WithRows(
         {1, "Fokusregion", "AF Area", 288, 1, AfAreaChoicesFC100},
         {9, "Blitzmodus", "Flash Mode", 12, 1, FlashModeChoices, nullptr, nullptr, kFlashLinkOffset},
         {10, "Blitzintensität", "Flash Intensity", 119, 2, ContrastStepwiseChoices},
-        {21, "Dynamikbereich", "Dynamic range", 372, 1, DynamicRangeChoicesFC100, nullptr, DynamicRangeHintUk},
+        {21, "Dynamikbereich", "Dynamic range", 372, 1, DynamicRangeByLanguageChoices, nullptr, DynamicRangeHintUk},
         {23, "Anti Verwacklung", "Antishake", 312, 1, AntishakeChoicesFC100},
     });
 

@@ -19,16 +19,6 @@ inline constexpr Choice AntishakeChoicesFC100[] = {
     {4, "Aus", "Off", Val(0)},
 };
 
-// Two choices with their own bytes in German, three in English: a German fill
-// leaves an English third choice in place.
-inline constexpr Choice DynamicRangeChoicesFC100[] = {
-    {1, "Ein", nullptr, Val(5)},
-    {1, nullptr, "Default", Val(0)},
-    {2, "Aus", nullptr, Val(0)},
-    {2, nullptr, "Expand +1", Val(1)},
-    {3, nullptr, "Expand +2", Val(2)},
-};
-
 // English labels only: the rows that use these two lists exist in English only.
 inline constexpr Choice DynamicRangeChoicesFH20[] = {
     {1, nullptr, "Default", Val(0)},

@@ -25,6 +25,10 @@ using shared_lists::ApertureRange34To65WithNdChoices, shared_lists::ShutterSpeed
 using shared_lists::ContrastStepwiseChoices, shared_lists::SharpnessStepwiseChoices;
 using shared_lists::EvShiftChoices, shared_lists::ExposureModeChoices;
 using shared_lists::FlashModeChoices, shared_lists::WhiteBalanceChoices;
+using shared_lists::AfAssistLightChoices, shared_lists::FocusLocationChoices;
+using shared_lists::GoldenSectionOutlineChoices;
+using shared_lists::ColorEnhancementChoices, shared_lists::FilterChoices, shared_lists::PortraitRefinerChoices;
+using shared_lists::DynamicRangeByLanguageChoices, shared_lists::FlashAssistOffFirstChoices;
 
 inline constexpr Choice MeteringChoices[] = {
     {1, "Multi", "Multi", Val(0)},
@@ -41,22 +45,6 @@ inline constexpr Choice FlashIntensityChoices[] = {
     {5, "-2", "-2", Val(255, 250)},
 };
 
-inline constexpr Choice FocusLocationChoices[] = {
-    {1, "Mitte", "Center", Val(1)},
-    {2, "3 links - 1 hoch", "3 Left - 1 up", Val(2)},
-    {3, "2 links - 2 hoch", "2 Left - 2 up", Val(7)},
-    {4, "1 links", "1 Left", Val(4)},
-    {5, "2 links", "2 Left", Val(12)},
-    {6, "3 links", "3 Left", Val(6)},
-    {7, "2 rechts - 1 hoch", "2 Right - 1 up", Val(3)},
-    {8, "3 rechts", "3 Right", Val(14)},
-};
-
-inline constexpr Choice CompositionOutlineChoices[] = {
-    {1, "Ohne", "None", Val(0)},
-    {2, "Goldener Schnitt", "Composition outline", Val(10)},
-};
-
 inline constexpr Choice ProgramModeChoices[] = {
     {1, "Auto", "Auto", Val(0)},
     {2, "Nacht", "Night", Val(3)},
@@ -67,62 +55,11 @@ inline constexpr Choice ProgramModeChoices[] = {
     {7, "Lange Verschlusszeit", "Long exposure", Val(16)},
 };
 
-inline constexpr Choice ColourFilterChoices[] = {
-    {1, "Ohne", "None", Val(0)},
-    {2, "Schwarz-Weiß", "Black & White", Val(8)},
-    {3, "Sepia", "Sepia", Val(7)},
-    {4, "Rot", "Red", Val(5)},
-    {5, "Grün", "Green", Val(3)},
-    {6, "Blau", "Blue", Val(1)},
-    {7, "Gelb", "Yellow", Val(4)},
-    {8, "Rosa", "Pink", Val(9)},
-    {9, "Violett", "Purple", Val(6)},
-};
-
-// Yellow and pink swap places between the languages; each colour keeps its byte.
-inline constexpr Choice ColorEnhancementChoices[] = {
-    {1, "Ohne", "None", Val(0)},
-    {2, "Hautfarben", "Flesh tones", Val(9)},
-    {3, "Rot", "Red", Val(5)},
-    {4, "Grün", "Green", Val(3)},
-    {5, "Blau", "Blue", Val(1)},
-    {6, "Gelb", nullptr, Val(4)},
-    {6, nullptr, "Pink", Val(7)},
-    {7, "Rosa", nullptr, Val(7)},
-    {7, nullptr, "Yellow", Val(4)},
-    {8, "Violett", "Purple", Val(6)},
-};
-
-inline constexpr Choice PortraitRefinerChoices[] = {
-    {1, "Off", "Off", Val(0)},
-    {2, "Rauschfilter +1", "Noise filter +1", Val(1)},
-    {3, "Rauschfilter +2", "Noise filter +2", Val(2)},
-};
-
-// The languages offer different lists: German on/off, English three expansion steps.
-inline constexpr Choice DynamicRangeChoices[] = {
-    {1, "Ein", nullptr, Val(5)},
-    {2, "Aus", nullptr, Val(0)},
-    {1, nullptr, "Default", Val(0)},
-    {2, nullptr, "Expand +1", Val(1)},
-    {3, nullptr, "Expand +2", Val(2)},
-};
-
-inline constexpr Choice FlashAssistChoices[] = {
-    {1, "Aus", "Off", Val(1)},
-    {2, "Auto", "Auto", Val(0)},
-};
-
 inline constexpr Choice AntishakeChoices[] = {
     {1, "Auto", "Auto", Val(3)},
     {2, "Kamera Unruhe", "Camera shake", Val(2)},
     {3, "Bildunschärfe", "Image Blur", Val(1)},
     {4, "Aus", "Off", Val(0)},
-};
-
-inline constexpr Choice AfAssistLightChoices[] = {
-    {1, "Ein", "On", Val(1)},
-    {2, "Aus", "Off", Val(0)},
 };
 
 // ---- Model lists that several ZR tables share ----
@@ -199,18 +136,19 @@ constexpr RowArray FifthGenerationRows(ChoiceList focus, ChoiceList afArea, Choi
         {13, "Sättigung", "Saturation", 59, 2, SharpnessStepwiseChoices},
         {14, "Fokuspunkt", "Focus Location", 108, 1, FocusLocationChoices, FocusLocationHintDe,
          FocusLocationHintUk},
-        {15, "Motivrahmen", "Composition outline", 192, 1, CompositionOutlineChoices, CompositionOutlineHintDe,
+        {15, "Motivrahmen", "Composition outline", 192, 1, GoldenSectionOutlineChoices, CompositionOutlineHintDe,
          CompositionOutlineHintUk},
         {16, "Bildmanipulation", "Picture manipulation", 264, 1, pictureManipulation},
         {17, "Programm Modus", "Program mode", 180, 1, ProgramModeChoices},
-        {18, "Filter", "Filter", 96, 1, ColourFilterChoices, FilterHintDe, FilterHintUk},
+        {18, "Filter", "Filter", 96, 1, FilterChoices, FilterHintDe, FilterHintUk},
         {19, "Farbverstärkung", "Color enhancement", 84, 1, ColorEnhancementChoices, ColorEnhancementHintDe,
          ColorEnhancementHintUk},
         {20, "Portrait Verfeinerung", "Portrait refiner", 384, 1, PortraitRefinerChoices, PortraitRefinerHintDe,
          PortraitRefinerHintUk},
         // English only: the German branch leaves whatever hint the record held.
-        {21, "Dynamikbereich", "Dynamic range", 372, 1, DynamicRangeChoices, nullptr, DynamicRangeHintUk},
-        {22, "Blitzassistent", "Flash assist", 336, 1, FlashAssistChoices, FlashAssistHintDe, FlashAssistHintUk},
+        {21, "Dynamikbereich", "Dynamic range", 372, 1, DynamicRangeByLanguageChoices, nullptr, DynamicRangeHintUk},
+        {22, "Blitzassistent", "Flash assist", 336, 1, FlashAssistOffFirstChoices, FlashAssistHintDe,
+         FlashAssistHintUk},
         {23, "Anti Verwacklung", "Antishake", 312, 1, AntishakeChoices},
         {24, "AF Hilfslicht", "AF Assist Light", 324, 1, AfAssistLightChoices},
     }};

@@ -6,7 +6,10 @@
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/frmMain.h"
 #include "scenes/ui/frmGrip.h"
+#include "scenes/ui/frmHarmonizer.h"
+#include "scenes/ui/frmPictureEdit.h"
 #include "info/ui/frmAbout.h"
+#include "imaging/ui/frmAlbum.h"
 
 namespace lumeno {
 
@@ -16,7 +19,10 @@ void ApplyEnglishCaptions(AppContext& ctx) {
     // a window joins here with one line, in the order of the comment in the header.
     ctx.windows.Get<frmMain>().ApplyEnglishCaptions();
     ctx.windows.Get<frmGrip>().ApplyEnglishCaptions();
+    ctx.windows.Get<frmHarmonizer>().ApplyEnglishCaptions();
+    ctx.windows.Get<frmAlbum>().ApplyEnglishCaptions();
     ctx.windows.Get<frmAbout>().ApplyEnglishCaptions();
+    ctx.windows.Get<frmPictureEdit>().ApplyEnglishCaptions();
 }
 
 }  // namespace lumeno

@@ -20,6 +20,7 @@
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/WrapButton.h"
 #include "core/ui/frmLanguage.h"
+#include "imaging/ui/frmAlbum.h"
 #include "info/ui/FrmHistory.h"
 #include "info/ui/ShowModal.h"
 #include "info/ui/frmAbout.h"
@@ -27,7 +28,9 @@
 #include "info/ui/frmUpdate.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
+#include "scenes/ui/frmAnalyze.h"
 #include "scenes/ui/frmGrip.h"
+#include "scenes/ui/frmHarmonizer.h"
 
 namespace lumeno {
 
@@ -283,11 +286,18 @@ void frmMain::BtnGripModul_Click() {
 }
 
 void frmMain::btnAlbum_Click() {
-    // Opens the conversion window frmAlbum after ApplyEnglishCaptions; wired when that window exists.
+    // Unloading loses the English texts, so they are given again before every showing.
+    lumeno::ApplyEnglishCaptions(ctx_);
+    ctx_.windows.Get<frmAlbum>().exec();
+    ctx_.windows.Unload<frmAlbum>();
 }
 
 void frmMain::BtnHarmonize_Click() {
-    // Opens the transfer window frmHarmonizer with HarmonizerInstructionText; wired when that window exists.
+    frmHarmonizer& harmonizer = ctx_.windows.Get<frmHarmonizer>();
+    harmonizer.LblHarmonizerInfo->setText(
+        ToQString(HarmonizerInstructionText(ctx_.state.LanguageCode)).replace("\r\n", "\n"));
+    lumeno::ApplyEnglishCaptions(ctx_);
+    harmonizer.exec();
 }
 
 void frmMain::mnuViewChangeLang_Click() {
@@ -300,9 +310,7 @@ void frmMain::mnuViewChangeLang_Click() {
     }
 }
 
-void frmMain::mnuViewAnalyze_Click() {
-    // Shows the Analyzer frmAnalyze modally; wired when that window exists.
-}
+void frmMain::mnuViewAnalyze_Click() { ShowModal<frmAnalyze>(ctx_, this); }
 
 void frmMain::mnuViewOptions_Click() { ShowModal<frmOptions>(ctx_, this); }
 

@@ -55,8 +55,9 @@ std::optional<QString> QtDialogs::SaveFile(QWidget* parent, const FileDialogRequ
     return Run(dialog);
 }
 
-std::optional<QString> QtDialogs::BrowseFolder(QWidget* parent, const QString& prompt) {
+std::optional<QString> QtDialogs::BrowseFolder(QWidget* parent, const QString& prompt, const QString& startFolder) {
     FolderBrowser browser(parent, prompt);
+    if (!startFolder.isEmpty()) browser.SelectFolder(startFolder);
     if (browser.exec() != QDialog::Accepted || browser.SelectedFolder().isEmpty()) return std::nullopt;
     return browser.SelectedFolder();
 }

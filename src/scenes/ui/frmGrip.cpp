@@ -17,6 +17,7 @@
 #include "core/ui/Artwork.h"
 #include "core/ui/Captions.h"
 #include "core/ui/EnglishCaptions.h"
+#include "core/ui/WindowRegistry.h"
 #include "platform/ui/PlaceTwips.h"
 #include "core/ui/UiText.h"
 #include "platform/Dialogs.h"
@@ -26,6 +27,8 @@
 #include "scenes/SceneFiles.h"
 #include "scenes/ScenePicture.h"
 #include "scenes/SceneTexts.h"
+#include "scenes/ui/SceneWidgets.h"
+#include "scenes/ui/frmPictureEdit.h"
 
 namespace lumeno {
 
@@ -45,39 +48,10 @@ constexpr std::array<int, kParamRows> kRowTop = {240,  627,  1020, 1401, 1788, 2
                                                  2562, 2970, 3360, 3750, 4530, 4905, 5280};
 constexpr int kFirstEnhancedRow = 14;
 
-template <class W, class... Args>
-W* Make(QWidget* parent, const char* name, Args&&... args) {
-    auto* w = new W(std::forward<Args>(args)..., parent);
-    w->setObjectName(QString::fromUtf8(name));
-    return w;
-}
-
-QAction* MakeAction(QMenu* menu, const char* name, const QString& text) {
-    QAction* action = menu->addAction(text);
-    action->setObjectName(QString::fromUtf8(name));
-    return action;
-}
-
-// Texts of the logic break lines with CR LF; a label breaks on LF alone.
-QString Display(const std::string& text) { return ToQString(text).replace("\r\n", "\n"); }
-
 void SetTextColour(QWidget* w, const QColor& colour) {
     QPalette palette = w->palette();
     palette.setColor(QPalette::WindowText, colour);
     w->setPalette(palette);
-}
-
-QLabel* MakeHelpLabel(QWidget* parent, const char* name) {
-    auto* label = Make<QLabel>(parent, name);
-    label->setFrameShape(QFrame::Box);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(true);
-    QPalette tip = label->palette();
-    tip.setColor(QPalette::Window, tip.color(QPalette::ToolTipBase));
-    tip.setColor(QPalette::WindowText, tip.color(QPalette::ToolTipText));
-    label->setPalette(tip);
-    return label;
 }
 
 }  // namespace
@@ -106,12 +80,7 @@ const CameraDef& frmGrip::Def() const { return ctx_.state.Def(ctx_.state.CameraT
 SceneContext frmGrip::Scene() { return {ctx_.state, ctx_.dialogs, this}; }
 
 void frmGrip::BuildControls() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* client = new QWidget(this);
-    client->setFixedSize(TwipsToPx(kClientWidth), TwipsToPx(kClientHeight));
-    layout->addWidget(client);
+    QWidget* client = MakeClientArea(this, kClientWidth, kClientHeight);
 
     Image1 = Make<QLabel>(client, "Image1");
     PlaceTwips(Image1, 690, 105, 2070, 450);
@@ -342,7 +311,9 @@ void frmGrip::BtnSaveShot_Click() {
 }
 
 void frmGrip::BtnEdit_Click() {
-    // The picture text editor draws onto PicBestShot and calls EncodeScenePicture.
+    frmPictureEdit& editor = ctx_.windows.Get<frmPictureEdit>();
+    editor.Open();
+    editor.exec();
 }
 
 void frmGrip::ChooseFile() {
