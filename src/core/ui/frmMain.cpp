@@ -14,15 +14,14 @@
 #include "core/StartupTexts.h"
 #include "core/ui/Artwork.h"
 #include "core/ui/Captions.h"
+#include "core/ui/ControlHelpers.h"
 #include "core/ui/EnglishCaptions.h"
-#include "platform/ui/PlaceTwips.h"
 #include "core/ui/UiText.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/WrapButton.h"
 #include "core/ui/frmLanguage.h"
 #include "imaging/ui/frmAlbum.h"
 #include "info/ui/FrmHistory.h"
-#include "info/ui/ShowModal.h"
 #include "info/ui/frmAbout.h"
 #include "info/ui/frmOptions.h"
 #include "info/ui/frmUpdate.h"
@@ -35,19 +34,6 @@
 namespace lumeno {
 
 namespace {
-
-template <class W, class... Args>
-W* Make(QWidget* parent, const char* name, Args&&... args) {
-    auto* w = new W(std::forward<Args>(args)..., parent);
-    w->setObjectName(QString::fromUtf8(name));
-    return w;
-}
-
-QAction* MakeAction(QMenu* menu, const char* name, const QString& text) {
-    QAction* action = menu->addAction(text);
-    action->setObjectName(QString::fromUtf8(name));
-    return action;
-}
 
 QComboBox* MakeImageCombo(QWidget* parent, const char* name) {
     // The image combo box has a text field; typing into it is its Change event.
@@ -96,71 +82,44 @@ void frmMain::BuildControls() {
     client->setFixedSize(TwipsToPx(5925), TwipsToPx(6105));
     setCentralWidget(client);
 
-    Image1 = Make<QLabel>(client, "Image1");
+    Image1 = Make<QLabel>(client, "Image1", {1095, 90, 3825, 780});
     Image1->setPixmap(ProgramLogo());
-    PlaceTwips(Image1, 1095, 90, 3825, 780);
 
-    LblVersionMain = Make<QLabel>(client, "LblVersionMain");
-    QFont bold = LblVersionMain->font();
-    bold.setBold(true);
-    LblVersionMain->setFont(bold);
+    LblVersionMain = Make<QLabel>(client, "LblVersionMain", {4500, 885, 1350, 300});
+    SetBold(LblVersionMain);
     LblVersionMain->setAlignment(Qt::AlignCenter);
-    PlaceTwips(LblVersionMain, 4500, 885, 1350, 300);
 
-    FrmSelectCam = Make<QGroupBox>(client, "FrmSelectCam", "Kamera Typauswahl");
-    PlaceTwips(FrmSelectCam, 150, 1080, 5655, 1500);
-    LblCamSeries = Make<QLabel>(FrmSelectCam, "LblCamSeries", "Serie:");
-    PlaceTwips(LblCamSeries, 165, 315, 1005, 255);
+    FrmSelectCam = Make<QGroupBox>(client, "FrmSelectCam", {150, 1080, 5655, 1500}, "Kamera Typauswahl");
+    LblCamSeries = Make<QLabel>(FrmSelectCam, "LblCamSeries", {165, 315, 1005, 255}, "Serie:");
     ImgCmbCamSeries = MakeImageCombo(FrmSelectCam, "ImgCmbCamSeries");
     PlaceTwips(ImgCmbCamSeries, 810, 240, 4155, 330);
-    LblCamType = Make<QLabel>(FrmSelectCam, "LblCamType", "Typ:");
+    LblCamType = Make<QLabel>(FrmSelectCam, "LblCamType", {195, 930, 1005, 255}, "Typ:");
     LblCamType->setEnabled(false);
-    PlaceTwips(LblCamType, 195, 930, 1005, 255);
     ImgComboCamera = MakeImageCombo(FrmSelectCam, "ImgComboCamera");
     PlaceTwips(ImgComboCamera, 810, 840, 4155, 330);
 
-    frmModul = Make<QGroupBox>(client, "frmModul", "Modulauswahl");
-    PlaceTwips(frmModul, 150, 2625, 5655, 1620);
-    Picture1 = Make<QWidget>(frmModul, "Picture1");
-    PlaceTwips(Picture1, 135, 165, 5430, 1380);
-    BtnGripModul = Make<WrapButton>(Picture1, "BtnGripModul", "Neuen BESTSHOT erstellen");
+    frmModul = Make<QGroupBox>(client, "frmModul", {150, 2625, 5655, 1620}, "Modulauswahl");
+    Picture1 = Make<QWidget>(frmModul, "Picture1", {135, 165, 5430, 1380});
+    BtnGripModul = Make<WrapButton>(Picture1, "BtnGripModul", {180, 120, 2295, 525}, "Neuen BESTSHOT erstellen");
     BtnGripModul->setEnabled(false);
-    PlaceTwips(BtnGripModul, 180, 120, 2295, 525);
-    btnAlbum = Make<WrapButton>(Picture1, "btnAlbum", "PC --> Kamera");
-    PlaceTwips(btnAlbum, 2850, 120, 2295, 525);
-    BtnHarmonize = Make<WrapButton>(Picture1, "BtnHarmonize", ToQString("Daten von vorhandenem BESTSHOT übertragen"));
+    btnAlbum = Make<WrapButton>(Picture1, "btnAlbum", {2850, 120, 2295, 525}, "PC --> Kamera");
+    BtnHarmonize = Make<WrapButton>(Picture1, "BtnHarmonize", {180, 765, 2295, 525},
+                                    ToQString("Daten von vorhandenem BESTSHOT übertragen"));
     BtnHarmonize->setEnabled(false);
-    PlaceTwips(BtnHarmonize, 180, 765, 2295, 525);
-    BtnQuit = Make<WrapButton>(Picture1, "BtnQuit", "Beenden");
-    PlaceTwips(BtnQuit, 2850, 765, 2295, 525);
+    BtnQuit = Make<WrapButton>(Picture1, "BtnQuit", {2850, 765, 2295, 525}, "Beenden");
 
-    LblInfo = Make<QLabel>(client, "LblInfo",
-                           ToQString("Mauszeiger auf einen Modulbutton bewegen für Erläuterungen zum Modul ..."));
-    LblInfo->setFrameShape(QFrame::Box);
-    LblInfo->setWordWrap(true);
-    LblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LblInfo->setAutoFillBackground(true);
-    QPalette tip = LblInfo->palette();
-    tip.setColor(QPalette::Window, tip.color(QPalette::ToolTipBase));
-    tip.setColor(QPalette::WindowText, tip.color(QPalette::ToolTipText));
-    LblInfo->setPalette(tip);
+    LblInfo = MakeHelpLabel(client, "LblInfo");
+    LblInfo->setText(ToQString("Mauszeiger auf einen Modulbutton bewegen für Erläuterungen zum Modul ..."));
     PlaceTwips(LblInfo, 135, 4335, 5670, 1650);
 
-    for (QWidget* w : {static_cast<QWidget*>(FrmSelectCam), static_cast<QWidget*>(BtnGripModul),
-                       static_cast<QWidget*>(btnAlbum), static_cast<QWidget*>(BtnHarmonize),
-                       static_cast<QWidget*>(BtnQuit)}) {
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
-    }
+    WatchMouseMoves(this, {FrmSelectCam, BtnGripModul, btnAlbum, BtnHarmonize, BtnQuit});
 }
 
 void frmMain::BuildMenus() {
-    mnuFile = menuBar()->addMenu("&Datei");
-    mnuFile->setObjectName("mnuFile");
+    mnuFile = MakeMenu(menuBar(), "mnuFile", "&Datei");
     mnuFileExit = MakeAction(mnuFile, "mnuFileExit", "Be&enden");
 
-    mnuEdit = menuBar()->addMenu("&Bearbeiten");
-    mnuEdit->setObjectName("mnuEdit");
+    mnuEdit = MakeMenu(menuBar(), "mnuEdit", "&Bearbeiten");
     mnuEditCut = MakeAction(mnuEdit, "mnuEditCut", "Cu&t");
     mnuEditCopy = MakeAction(mnuEdit, "mnuEditCopy", "&Copy");
     mnuEditPaste = MakeAction(mnuEdit, "mnuEditPaste", "&Paste");
@@ -172,15 +131,13 @@ void frmMain::BuildMenus() {
     mnuEdit->setEnabled(false);
     mnuEdit->menuAction()->setEnabled(false);
 
-    mnuView = menuBar()->addMenu("&Ansicht");
-    mnuView->setObjectName("mnuView");
+    mnuView = MakeMenu(menuBar(), "mnuView", "&Ansicht");
     mnuViewChangeLang = MakeAction(mnuView, "mnuViewChangeLang", "Sprache wechseln");
     mnuView->addSeparator()->setObjectName("mnuFileBar7");
     mnuViewAnalyze = MakeAction(mnuView, "mnuViewAnalyze", "ZUDOZEVO Zivodaze");
     mnuViewOptions = MakeAction(mnuView, "mnuViewOptions", "&Optionen...");
 
-    mnuHelp = menuBar()->addMenu("&Hilfe");
-    mnuHelp->setObjectName("mnuHelp");
+    mnuHelp = MakeMenu(menuBar(), "mnuHelp", "&Hilfe");
     mnuHelpBS = MakeAction(mnuHelp, "mnuHelpBS", "&Hilfe zu BESTSHOT Dateien ...");
     mnuHelp->addSeparator()->setObjectName("mnuHelpBar2");
     mnuUpdate = MakeAction(mnuHelp, "mnuUpdate", ToQString("Auf &Update überprüfen ..."));
@@ -281,7 +238,7 @@ void frmMain::BtnGripModul_Click() {
     // Unloaded first, so every opening starts afresh for the current camera and language.
     ctx_.windows.Unload<frmGrip>();
     frmGrip& grip = ctx_.windows.Get<frmGrip>();
-    grip.LblHarmonizerInfo->setText(ToQString(GripInstructionText(ctx_.state.LanguageCode)).replace("\r\n", "\n"));
+    grip.LblHarmonizerInfo->setText(DisplayText(GripInstructionText(ctx_.state.LanguageCode)));
     grip.exec();
 }
 
@@ -293,8 +250,7 @@ void frmMain::btnAlbum_Click() {
 
 void frmMain::BtnHarmonize_Click() {
     frmHarmonizer& harmonizer = ctx_.windows.Get<frmHarmonizer>();
-    harmonizer.LblHarmonizerInfo->setText(
-        ToQString(HarmonizerInstructionText(ctx_.state.LanguageCode)).replace("\r\n", "\n"));
+    harmonizer.LblHarmonizerInfo->setText(DisplayText(HarmonizerInstructionText(ctx_.state.LanguageCode)));
     lumeno::ApplyEnglishCaptions(ctx_);
     harmonizer.exec();
 }

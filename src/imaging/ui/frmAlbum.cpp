@@ -14,6 +14,7 @@
 #include "core/Version.h"
 #include "core/ui/Artwork.h"
 #include "core/ui/Captions.h"
+#include "core/ui/ControlHelpers.h"
 #include "core/ui/UiText.h"
 #include "core/ui/WindowRegistry.h"
 #include "imaging/AlbumNames.h"
@@ -21,31 +22,14 @@
 #include "imaging/ConversionRun.h"
 #include "platform/Dialogs.h"
 #include "platform/FileHelpers.h"
-#include "platform/ui/PlaceTwips.h"
 
 namespace lumeno {
 
 namespace {
 
-// Place and size of a control in twips, relative to its container.
-struct Twips {
-    int left, top, width, height;
-};
-
-template <class W, class... Args>
-W* Make(QWidget* parent, const char* name, Twips place, Args&&... args) {
-    auto* w = new W(std::forward<Args>(args)..., parent);
-    w->setObjectName(QString::fromUtf8(name));
-    PlaceTwips(w, place.left, place.top, place.width, place.height);
-    return w;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, Twips place, const char* text,
-                  Qt::Alignment align = Qt::AlignLeft) {
-    auto* label = Make<QLabel>(parent, name, place, ToQString(text));
-    label->setAlignment(align | Qt::AlignTop);
-    return label;
-}
+// Labels stand at the top of their place, as the design draws them.
+constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment kTopCentre = Qt::AlignHCenter | Qt::AlignTop;
 
 // Our fonts run wider than the design's: a short label grows to show its whole text,
 // about the same centre when centred, and stays inside its container.
@@ -94,7 +78,8 @@ void frmAlbum::BuildControls() {
     txtSourceDir->setEnabled(false);
     auto* sourceHolder = Make<QWidget>(frmSourceDir, "picSourceButton", {4605, 135, 1005, 720});
     btnBrowseSource = Make<QPushButton>(sourceHolder, "btnBrowseSource", {75, 90, 795, 345}, "Suchen");
-    lblFoundFiles = MakeLabel(frmSourceDir, "lblFoundFiles", {165, 675, 4395, 225}, "Status: 0 Dateien gefunden");
+    lblFoundFiles =
+        MakeLabel(frmSourceDir, "lblFoundFiles", {165, 675, 4395, 225}, "Status: 0 Dateien gefunden", kTopLeft);
 
     frmTargetDir = Make<QGroupBox>(this, "frmTargetDir", {75, 1185, 5685, 735},
                                    ToQString("Verzeichnis für Zieldateien (z.B. in der Kamera)"));
@@ -104,25 +89,25 @@ void frmAlbum::BuildControls() {
     btnBrowseTarget = Make<QPushButton>(targetHolder, "btnBrowseTarget", {45, 105, 795, 345}, "Suchen");
 
     frmOptions = Make<QGroupBox>(this, "frmOptions", {75, 1950, 5685, 1095}, "Optionen");
-    LblNaming = MakeLabel(frmOptions, "LblNaming", {195, 240, 1200, 240}, "Benamung", Qt::AlignHCenter);
-    lblFileName = MakeLabel(frmOptions, "lblFileName", {135, 555, 465, 300}, "PCIN");
+    LblNaming = MakeLabel(frmOptions, "LblNaming", {195, 240, 1200, 240}, "Benamung", kTopCentre);
+    lblFileName = MakeLabel(frmOptions, "lblFileName", {135, 555, 465, 300}, "PCIN", kTopLeft);
     txtFileName = Make<QLineEdit>(frmOptions, "txtFileName", {555, 525, 510, 315}, "0000");
     txtFileName->setMaxLength(4);
-    lblExtension = MakeLabel(frmOptions, "lblExtension", {1110, 555, 465, 300}, ".jpg");
-    LblResize = MakeLabel(frmOptions, "LblResize", {1545, 240, 1425, 765}, "Verkleinerung", Qt::AlignHCenter);
+    lblExtension = MakeLabel(frmOptions, "lblExtension", {1110, 555, 465, 300}, ".jpg", kTopLeft);
+    LblResize = MakeLabel(frmOptions, "LblResize", {1545, 240, 1425, 765}, "Verkleinerung", kTopCentre);
     cmbShrinkFactor = Make<QComboBox>(frmOptions, "cmbShrinkFactor", {1710, 525, 1140, 315});
     lblJpegQuality =
-        MakeLabel(frmOptions, "lblJpegQuality", {3330, 240, 1710, 240}, "Jpeg Qualität", Qt::AlignHCenter);
+        MakeLabel(frmOptions, "lblJpegQuality", {3330, 240, 1710, 240}, "Jpeg Qualität", kTopCentre);
     sldJpegQual = Make<QSlider>(frmOptions, "sldJpegQual", {3015, 495, 2475, 225}, Qt::Horizontal);
     sldJpegQual->setRange(0, 100);
     sldJpegQual->setValue(80);
-    lbl0perc = MakeLabel(frmOptions, "lbl0perc", {3045, 765, 300, 285}, "0%");
-    lbl50perc = MakeLabel(frmOptions, "lbl50perc", {4155, 765, 285, 285}, "50%");
-    lbl100perc = MakeLabel(frmOptions, "lbl100perc", {5235, 765, 420, 285}, "100%");
+    lbl0perc = MakeLabel(frmOptions, "lbl0perc", {3045, 765, 300, 285}, "0%", kTopLeft);
+    lbl50perc = MakeLabel(frmOptions, "lbl50perc", {4155, 765, 285, 285}, "50%", kTopLeft);
+    lbl100perc = MakeLabel(frmOptions, "lbl100perc", {5235, 765, 420, 285}, "100%", kTopLeft);
     for (QLabel* mark : {lbl0perc, lbl50perc, lbl100perc}) FitWidth(mark);
 
     FrmActions = Make<QGroupBox>(this, "FrmActions", {75, 3120, 5685, 990}, "Aktionen");
-    LblCounter = MakeLabel(FrmActions, "LblCounter", {225, 240, 900, 285}, "0000/0000");
+    LblCounter = MakeLabel(FrmActions, "LblCounter", {225, 240, 900, 285}, "0000/0000", kTopLeft);
     LblCounter->hide();
     auto* actionHolder = Make<QWidget>(FrmActions, "picActions", {75, 450, 5550, 510});
     BtnConvert = Make<QPushButton>(actionHolder, "BtnConvert", {0, 45, 2610, 390}, "Dateien konvertieren");
@@ -142,31 +127,16 @@ void frmAlbum::BuildControls() {
     Image1 = Make<QLabel>(this, "Image1", {6165, 585, 2070, 450});
     Image1->setPixmap(ProgramLogo().scaled(138, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     Image1->setAlignment(Qt::AlignCenter);
-    LblVersion = MakeLabel(this, "LblVersion", {6630, 1155, 1230, 300}, "Version 0.60", Qt::AlignHCenter);
-    QFont bold = LblVersion->font();
-    bold.setBold(true);
-    LblVersion->setFont(bold);
+    LblVersion = MakeLabel(this, "LblVersion", {6630, 1155, 1230, 300}, "Version 0.60", kTopCentre);
+    SetBold(LblVersion);
     frmPreview = Make<QGroupBox>(this, "frmPreview", {5925, 1950, 2670, 2160}, "Vorschau");
     ImgOriginal = Make<QLabel>(frmPreview, "ImgOriginal", {75, 285, 2505, 1665});
     ImgOriginal->setScaledContents(true);
 
-    LblInfo = Make<QLabel>(this, "LblInfo", {75, 4230, 8505, 1425});
-    LblInfo->setFrameShape(QFrame::Box);
-    LblInfo->setWordWrap(true);
-    LblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LblInfo->setTextFormat(Qt::PlainText);
-    LblInfo->setAutoFillBackground(true);
-    QPalette tip = LblInfo->palette();
-    tip.setColor(QPalette::Window, tip.color(QPalette::ToolTipBase));
-    tip.setColor(QPalette::WindowText, tip.color(QPalette::ToolTipText));
-    LblInfo->setPalette(tip);
+    LblInfo = MakeLabel(this, "LblInfo", {75, 4230, 8505, 1425});
+    MakeInfoBox(LblInfo);
 
-    for (QWidget* w : {static_cast<QWidget*>(frmSourceDir), static_cast<QWidget*>(frmTargetDir),
-                       static_cast<QWidget*>(txtFileName), static_cast<QWidget*>(sldJpegQual),
-                       static_cast<QWidget*>(LblResize)}) {
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
-    }
+    WatchMouseMoves(this, {frmSourceDir, frmTargetDir, txtFileName, sldJpegQual, LblResize});
 }
 
 void frmAlbum::Connect() {

@@ -6,12 +6,10 @@
 
 #include "core/ProgramState.h"
 #include "core/ui/Artwork.h"
-#include "platform/Twips.h"
+#include "core/ui/ControlHelpers.h"
 #include "core/ui/WindowRegistry.h"
 #include "info/History.h"
-#include "info/ui/Controls.h"
-#include "info/ui/DisplayText.h"
-#include "info/ui/ShowModal.h"
+#include "platform/Twips.h"
 
 namespace lumeno {
 
@@ -23,14 +21,14 @@ FrmHistory::FrmHistory(AppContext& /*ctx*/) {
     setFixedSize(TwipsSize(8355, 5355));
 
     // First in the tab order, so it has the focus when the window opens.
-    TxtHistory = MakeControl<QPlainTextEdit>(this, "TxtHistory", 165, 135, 8010, 4635);
+    TxtHistory = Make<QPlainTextEdit>(this, "TxtHistory", {165, 135, 8010, 4635});
     TxtHistory->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     TxtHistory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TxtHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Enter and Escape press OK, also while the text box has the focus.
     TxtHistory->installEventFilter(this);
 
-    cmdOK = MakeControl<QPushButton>(this, "cmdOK", 3444, 4905, 1467, 345);
+    cmdOK = Make<QPushButton>(this, "cmdOK", {3444, 4905, 1467, 345});
     cmdOK->setText("OK");
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

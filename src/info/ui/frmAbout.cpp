@@ -10,13 +10,12 @@
 #include "core/Version.h"
 #include "core/ui/Artwork.h"
 #include "core/ui/Captions.h"
-#include "platform/Twips.h"
+#include "core/ui/ControlHelpers.h"
 #include "core/ui/UiText.h"
 #include "info/AboutTexts.h"
 #include "info/ui/ClickLabel.h"
-#include "info/ui/Controls.h"
-#include "info/ui/DisplayText.h"
 #include "platform/Shell.h"
+#include "platform/Twips.h"
 
 namespace lumeno {
 
@@ -35,26 +34,26 @@ frmAbout::frmAbout(AppContext& ctx) : ctx_(ctx) {
     setGeometry(TwipsRect(3270, 3000, 6315, 4800));
     setFixedSize(size());
 
-    cmdOK = MakeControl<QPushButton>(this, "cmdOK", 4920, 4215, 1140, 345);
+    cmdOK = Make<QPushButton>(this, "cmdOK", {4920, 4215, 1140, 345});
     cmdOK->setText("OK");
     cmdOK->setDefault(true);  // Enter; Escape closes the dialog as its cancel button
 
-    Image1 = MakeControl<QLabel>(this, "Image1", 1245, 120, 3825, 780);
+    Image1 = Make<QLabel>(this, "Image1", {1245, 120, 3825, 780});
     Image1->setPixmap(ProgramLogo());
-    lblVersion = MakeLabel(this, "lblVersion", 4245, 945, 1455, 225, "Version");
+    lblVersion = MakeLabel(this, "lblVersion", {4245, 945, 1455, 225}, "Version");
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblDisclaimer = MakeLabel(this, "lblDisclaimer", 210, 1290, 5970, 1365, ToQString(kAboutDesignDisclaimer));
+    lblDisclaimer = MakeLabel(this, "lblDisclaimer", {210, 1290, 5970, 1365}, ToQString(kAboutDesignDisclaimer));
     lblDisclaimer->setWordWrap(true);
     lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette black = lblDisclaimer->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     lblDisclaimer->setPalette(black);
 
-    LblHomepagetext = MakeLabel(this, "LblHomepagetext", 180, 3780, 1590, 315, "Lumeno Homepage:");
-    LblHomepage = MakeControl<ClickLabel>(this, "LblHomepage", 1845, 3780, 4185, 285);
+    LblHomepagetext = MakeLabel(this, "LblHomepagetext", {180, 3780, 1590, 315}, "Lumeno Homepage:");
+    LblHomepage = Make<ClickLabel>(this, "LblHomepage", {1845, 3780, 4185, 285});
     SetHomepageLink("de");
-    LblFeedbackText = MakeLabel(this, "LblFeedbackText", 180, 4170, 2130, 390, "Feedback bitte per Mail an:");
-    LblEmail = MakeControl<ClickLabel>(this, "LblEmail", 2445, 4170, 2145, 285);
+    LblFeedbackText = MakeLabel(this, "LblFeedbackText", {180, 4170, 2130, 390}, "Feedback bitte per Mail an:");
+    LblEmail = Make<ClickLabel>(this, "LblEmail", {2445, 4170, 2145, 285});
     LblEmail->setText(ToQString(FeedbackMailAddress(ctx_.state)));
     LblEmail->setToolTip(ToQString(kFeedbackToolTip));
 

@@ -10,9 +10,9 @@
 #include <QTabWidget>
 
 #include "core/ui/Artwork.h"
-#include "platform/Twips.h"
+#include "core/ui/ControlHelpers.h"
 #include "core/ui/UiText.h"
-#include "info/ui/Controls.h"
+#include "platform/Twips.h"
 
 namespace lumeno {
 
@@ -45,7 +45,7 @@ frmOptions::frmOptions(AppContext& /*ctx*/) {
     setFixedSize(TwipsSize(kOuterWidth - kFrameWidth, kOuterHeight - kFrameHeight));
 
     // The tab strip draws the tabs and their frame; the pages lie over it.
-    tbsOptions = MakeControl<QTabWidget>(this, "tbsOptions", 105, 105, 5895, 4245);
+    tbsOptions = Make<QTabWidget>(this, "tbsOptions", {105, 105, 5895, 4245});
     for (const Tab& tab : kTabs) {
         const int index = tbsOptions->addTab(new QWidget(tbsOptions), ToQString(tab.caption));
         tbsOptions->setTabToolTip(index, ToQString(tab.toolTip));
@@ -54,21 +54,21 @@ frmOptions::frmOptions(AppContext& /*ctx*/) {
 
     // Design places outside the visible area; the page switch moves a page in.
     for (size_t i = 0; i < picOptions.size(); ++i) {
-        picOptions[i] = MakeControl<QWidget>(this, "picOptions", 7000, 480 + static_cast<int>(i) * 3900, 5685, 3780);
+        picOptions[i] = Make<QWidget>(this, "picOptions", {7000, 480 + static_cast<int>(i) * 3900, 5685, 3780});
         picOptions[i]->setProperty("index", static_cast<int>(i));
     }
-    fraUpdateCheck = MakeControl<QGroupBox>(picOptions[0], "fraUpdateCheck", 60, 375, 5505, 780);
+    fraUpdateCheck = Make<QGroupBox>(picOptions[0], "fraUpdateCheck", {60, 375, 5505, 780});
     fraUpdateCheck->setTitle("Start Optionen");
-    chkAutoUpdateCheck = MakeControl<QCheckBox>(fraUpdateCheck, "chkAutoUpdateCheck", 240, 255, 5085, 375);
+    chkAutoUpdateCheck = Make<QCheckBox>(fraUpdateCheck, "chkAutoUpdateCheck", {240, 255, 5085, 375});
     chkAutoUpdateCheck->setText(ToQString("Beim Start automatisch auf Updates prüfen"));
-    fraSample2 = MakeControl<QGroupBox>(picOptions[1], "fraSample2", 645, 300, 2055, 1785);
+    fraSample2 = Make<QGroupBox>(picOptions[1], "fraSample2", {645, 300, 2055, 1785});
     fraSample2->setTitle("Sample 2");
 
     // Neither button is the default: Enter presses only the one that has the focus
     // (see the key handling), never one elsewhere.
-    cmdOK = MakeControl<QPushButton>(this, "cmdOK", 3645, 4455, 1140, 375);
+    cmdOK = Make<QPushButton>(this, "cmdOK", {3645, 4455, 1140, 375});
     cmdOK->setText("OK");
-    cmdCancel = MakeControl<QPushButton>(this, "cmdCancel", 4875, 4455, 1140, 375);
+    cmdCancel = Make<QPushButton>(this, "cmdCancel", {4875, 4455, 1140, 375});
     cmdCancel->setText("Cancel");
     for (QPushButton* button : {cmdOK, cmdCancel}) button->setAutoDefault(false);
 

@@ -8,15 +8,14 @@
 
 #include "core/ProgramState.h"
 #include "core/ui/Artwork.h"
-#include "platform/Twips.h"
+#include "core/ui/ControlHelpers.h"
 #include "core/ui/UiText.h"
 #include "info/UpdateCheck.h"
 #include "info/ui/ClickLabel.h"
-#include "info/ui/Controls.h"
-#include "info/ui/DisplayText.h"
 #include "platform/Dialogs.h"
 #include "platform/FileHelpers.h"
 #include "platform/Shell.h"
+#include "platform/Twips.h"
 
 namespace lumeno {
 
@@ -29,19 +28,19 @@ frmUpdate::frmUpdate(AppContext& ctx)
     setGeometry(TwipsRect(1470, 1560, 5970, 4230));
     setFixedSize(size());
 
-    frmAction = MakeControl<QGroupBox>(this, "frmAction", 105, 120, 5700, 1515);
-    lblCurrentversion = MakeLabel(frmAction, "lblCurrentversion", 240, 330, 2670, 255);
-    lblCurrentversiondate = MakeLabel(frmAction, "lblCurrentversiondate", 3300, 330, 2295, 255);
-    lblWebversion = MakeLabel(frmAction, "lblWebversion", 240, 735, 2880, 255);
-    lblWebversiondate = MakeLabel(frmAction, "lblWebversiondate", 3300, 735, 2295, 255);
-    lblResult = MakeControl<ClickLabel>(frmAction, "lblResult", 105, 1110, 5490, 255);
+    frmAction = Make<QGroupBox>(this, "frmAction", {105, 120, 5700, 1515});
+    lblCurrentversion = MakeLabel(frmAction, "lblCurrentversion", {240, 330, 2670, 255});
+    lblCurrentversiondate = MakeLabel(frmAction, "lblCurrentversiondate", {3300, 330, 2295, 255});
+    lblWebversion = MakeLabel(frmAction, "lblWebversion", {240, 735, 2880, 255});
+    lblWebversiondate = MakeLabel(frmAction, "lblWebversiondate", {3300, 735, 2295, 255});
+    lblResult = Make<ClickLabel>(frmAction, "lblResult", {105, 1110, 5490, 255});
     lblResult->setAlignment(Qt::AlignCenter);
 
-    LblUpdateInfo = MakeLabel(this, "LblUpdateInfo", 90, 1770, 5700, 1665);
+    LblUpdateInfo = MakeLabel(this, "LblUpdateInfo", {90, 1770, 5700, 1665});
     MakeInfoBox(LblUpdateInfo);
 
-    BtnCheckUpdate = MakeControl<QPushButton>(this, "BtnCheckUpdate", 90, 3570, 2310, 495);
-    BtnQuit = MakeControl<QPushButton>(this, "BtnQuit", 3480, 3570, 2310, 495);
+    BtnCheckUpdate = Make<QPushButton>(this, "BtnCheckUpdate", {90, 3570, 2310, 495});
+    BtnQuit = Make<QPushButton>(this, "BtnQuit", {3480, 3570, 2310, 495});
 
     LoadUpdateTexts(view_, ctx_.state);
     Render();

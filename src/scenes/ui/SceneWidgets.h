@@ -1,36 +1,19 @@
-// Small helpers the scene tools' windows share for building their controls.
+// Helpers only the scene tools' windows use for building their controls; the ones
+// every window uses come with ControlHelpers.h.
 #pragma once
 
-#include <QAction>
 #include <QLabel>
-#include <QMenu>
 #include <QString>
 #include <QVBoxLayout>
 #include <string>
-#include <utility>
 
-#include "core/ui/UiText.h"
-#include "info/ui/Controls.h"
+#include "core/ui/ControlHelpers.h"
 #include "platform/Twips.h"
 
 namespace lumeno {
 
-// A control with its design name, so captions and tests find it by that name.
-template <class W, class... Args>
-W* Make(QWidget* parent, const char* name, Args&&... args) {
-    auto* w = new W(std::forward<Args>(args)..., parent);
-    w->setObjectName(QString::fromUtf8(name));
-    return w;
-}
-
-inline QAction* MakeAction(QMenu* menu, const char* name, const QString& text) {
-    QAction* action = menu->addAction(text);
-    action->setObjectName(QString::fromUtf8(name));
-    return action;
-}
-
-// Texts of the logic break lines with CR LF; a label breaks on LF alone.
-inline QString Display(const std::string& text) { return ToQString(text).replace("\r\n", "\n"); }
+// The short name the scene editor uses for DisplayText.
+inline QString Display(const std::string& text) { return DisplayText(text); }
 
 // The font the forms were laid out for: 8-point sans serif (11 pixels) of Arial's
 // widths, so design texts fit their design places.
@@ -53,11 +36,14 @@ inline QWidget* MakeClientArea(QWidget* window, int widthTwips, int heightTwips)
     return client;
 }
 
-// A bordered label on the tool-tip background: the help and info boxes.
-inline QLabel* MakeHelpLabel(QWidget* parent, const char* name) {
-    auto* label = Make<QLabel>(parent, name);
-    MakeInfoBox(label);
-    return label;
+// A framed picture that loads a file when clicked.
+inline QLabel* MakePictureBox(QWidget* parent, const char* name, TwipsPlace place, const QString& toolTip) {
+    auto* picture = Make<QLabel>(parent, name, place);
+    picture->setFrameShape(QFrame::Box);
+    picture->setScaledContents(true);
+    picture->setCursor(Qt::PointingHandCursor);
+    picture->setToolTip(toolTip);
+    return picture;
 }
 
 }  // namespace lumeno

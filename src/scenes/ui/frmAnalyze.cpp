@@ -13,7 +13,6 @@
 #include "core/Version.h"
 #include "core/ui/Artwork.h"
 #include "platform/Dialogs.h"
-#include "platform/ui/PlaceTwips.h"
 #include "scenes/AnalyzerReport.h"
 #include "scenes/SceneFiles.h"
 #include "scenes/ScenePicture.h"
@@ -46,37 +45,25 @@ frmAnalyze::~frmAnalyze() { Unload(); }
 void frmAnalyze::BuildControls() {
     QWidget* client = MakeClientArea(this, kClientWidth, kClientHeight);
 
-    Image1 = Make<QLabel>(client, "Image1");
-    PlaceTwips(Image1, 690, 420, 2070, 450);
+    Image1 = Make<QLabel>(client, "Image1", {690, 420, 2070, 450});
     Image1->setPixmap(QPixmap::fromImage(StretchPicture(ProgramLogo().toImage(), 138, 30)));
 
-    LblVersionMain = Make<QLabel>(client, "LblVersionMain", "Version 2.9.10");
-    QFont bold = LblVersionMain->font();
-    bold.setBold(true);
-    LblVersionMain->setFont(bold);
+    LblVersionMain = Make<QLabel>(client, "LblVersionMain", {1110, 945, 1350, 255}, "Version 2.9.10");
+    SetBold(LblVersionMain);
     LblVersionMain->setAlignment(Qt::AlignCenter);
-    PlaceTwips(LblVersionMain, 1110, 945, 1350, 255);
 
-    FrameBestshotPic = Make<QGroupBox>(client, "FrameBestshotPic", ToQString("Grafik für BESTSHOT"));
-    PlaceTwips(FrameBestshotPic, 150, 1515, 3075, 2820);
-    ImgBestShotImage = Make<QLabel>(FrameBestshotPic, "ImgBestShotImage");
-    ImgBestShotImage->setFrameShape(QFrame::Box);
-    ImgBestShotImage->setScaledContents(true);
-    ImgBestShotImage->setCursor(Qt::PointingHandCursor);
-    ImgBestShotImage->setToolTip("Klicken um Datei zu laden");
-    PlaceTwips(ImgBestShotImage, 330, 570, 2400, 1800);
+    FrameBestshotPic =
+        Make<QGroupBox>(client, "FrameBestshotPic", {150, 1515, 3075, 2820}, ToQString("Grafik für BESTSHOT"));
+    ImgBestShotImage =
+        MakePictureBox(FrameBestshotPic, "ImgBestShotImage", {330, 570, 2400, 1800}, "Klicken um Datei zu laden");
 
-    FrmButtons = Make<QGroupBox>(client, "FrmButtons", "Aktionen");
-    PlaceTwips(FrmButtons, 150, 4485, 3075, 1320);
-    BtnSaveShot = Make<QPushButton>(FrmButtons, "BtnSaveShot", "Ergebnis speichern");
+    FrmButtons = Make<QGroupBox>(client, "FrmButtons", {150, 4485, 3075, 1320}, "Aktionen");
+    BtnSaveShot = Make<QPushButton>(FrmButtons, "BtnSaveShot", {240, 300, 2610, 390}, "Ergebnis speichern");
     BtnSaveShot->setEnabled(false);
-    PlaceTwips(BtnSaveShot, 240, 300, 2610, 390);
-    BtnMenu = Make<QPushButton>(FrmButtons, "BtnMenu", ToQString("Hauptmenü"));
-    PlaceTwips(BtnMenu, 915, 810, 1260, 390);
+    BtnMenu = Make<QPushButton>(FrmButtons, "BtnMenu", {915, 810, 1260, 390}, ToQString("Hauptmenü"));
 
-    TxtAnalyzeResult = Make<QPlainTextEdit>(client, "TxtAnalyzeResult");
+    TxtAnalyzeResult = Make<QPlainTextEdit>(client, "TxtAnalyzeResult", {3480, 150, 7665, 5655});
     TxtAnalyzeResult->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    PlaceTwips(TxtAnalyzeResult, 3480, 150, 7665, 5655);
 
     LblHarmonizerInfo = MakeHelpLabel(client, "LblHarmonizerInfo");
     PlaceTwips(LblHarmonizerInfo, 150, 5925, 6975, 1620);
@@ -91,8 +78,7 @@ void frmAnalyze::BuildControls() {
 void frmAnalyze::BuildMenus() {
     MenuBar = new QMenuBar(this);
     layout()->setMenuBar(MenuBar);
-    mnuFile = MenuBar->addMenu("Datei");
-    mnuFile->setObjectName("mnuFile");
+    mnuFile = MakeMenu(MenuBar, "mnuFile", "Datei");
     mnuExport = MakeAction(mnuFile, "mnuExport", "Einstellungen exportieren...");
     mnuImport = MakeAction(mnuFile, "mnuImport", "Einstellung importieren...");
     mnuImport->setEnabled(false);
@@ -143,14 +129,14 @@ void frmAnalyze::AnalyzeBestshotFile(const std::string& path) {
     if (!headerTemplate) return showUnreadable(AnalyzerUnreadable::Template, def.HeaderFile);
     const auto file = ReadFileBytes(path, headerLength);
     if (!file) return showUnreadable(AnalyzerUnreadable::File, path);
-    TxtAnalyzeResult->setPlainText(Display(AnalyzerReport(*headerTemplate, *file, path, def)));
+    TxtAnalyzeResult->setPlainText(DisplayText(AnalyzerReport(*headerTemplate, *file, path, def)));
 }
 
 void frmAnalyze::Unload() { DeleteWorkFiles(ctx_.state); }
 
 bool frmAnalyze::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove && watched == FrameBestshotPic)
-        lblHelpbox->setText(Display(AnalyzerPictureHelp(ctx_.state.LanguageCode)));
+        lblHelpbox->setText(DisplayText(AnalyzerPictureHelp(ctx_.state.LanguageCode)));
     if (event->type() == QEvent::MouseButtonRelease && watched == ImgBestShotImage &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         ImgBestShotImage_Click();

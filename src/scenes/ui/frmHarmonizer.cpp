@@ -11,7 +11,6 @@
 #include "core/ui/Artwork.h"
 #include "core/ui/Captions.h"
 #include "platform/Dialogs.h"
-#include "platform/ui/PlaceTwips.h"
 #include "scenes/MergeShots.h"
 #include "scenes/SceneCommands.h"
 #include "scenes/SceneFiles.h"
@@ -36,15 +35,6 @@ constexpr CaptionText kEnglishCaptions[] = {
     {"BtnSaveShot", "Save new BESTSHOT file"},
     {"BtnMenu", "Main menu"},
 };
-
-QLabel* MakePicture(QWidget* parent, const char* name) {
-    auto* picture = Make<QLabel>(parent, name);
-    picture->setFrameShape(QFrame::Box);
-    picture->setScaledContents(true);
-    picture->setCursor(Qt::PointingHandCursor);
-    picture->setToolTip(ToQString(kPictureTipDe));
-    return picture;
-}
 
 // A model id read from a file is 8-bit characters, not UTF-8.
 std::string IdText(const std::string& id) {
@@ -73,26 +63,23 @@ const CameraDef& frmHarmonizer::Def() const { return ctx_.state.Def(ctx_.state.C
 void frmHarmonizer::BuildControls() {
     resize(TwipsToPx(kClientWidth), TwipsToPx(kClientHeight));
 
-    FrmBestshotSource = Make<QGroupBox>(this, "FrmBestshotSource", "Vorhandene BESTSHOT Datei (Datenquelle)");
-    PlaceTwips(FrmBestshotSource, 105, 225, 3690, 2715);
-    ImgBestshotSource = MakePicture(FrmBestshotSource, "ImgBestshotSource");
-    PlaceTwips(ImgBestshotSource, 645, 495, 2400, 1800);
+    FrmBestshotSource = Make<QGroupBox>(this, "FrmBestshotSource", {105, 225, 3690, 2715},
+                                        "Vorhandene BESTSHOT Datei (Datenquelle)");
+    ImgBestshotSource =
+        MakePictureBox(FrmBestshotSource, "ImgBestshotSource", {645, 495, 2400, 1800}, ToQString(kPictureTipDe));
 
-    FrmBestshotTarget = Make<QGroupBox>(this, "FrmBestshotTarget", ToQString("Grafik für neue BESTSHOT Datei (Grafikquelle)"));
+    FrmBestshotTarget = Make<QGroupBox>(this, "FrmBestshotTarget", {3945, 225, 3690, 2715},
+                                        ToQString("Grafik für neue BESTSHOT Datei (Grafikquelle)"));
     FrmBestshotTarget->setCursor(Qt::PointingHandCursor);
-    PlaceTwips(FrmBestshotTarget, 3945, 225, 3690, 2715);
-    ImgBestshotTarget = MakePicture(FrmBestshotTarget, "ImgBestshotTarget");
-    PlaceTwips(ImgBestshotTarget, 675, 480, 2400, 1800);
+    ImgBestshotTarget =
+        MakePictureBox(FrmBestshotTarget, "ImgBestshotTarget", {675, 480, 2400, 1800}, ToQString(kPictureTipDe));
 
-    Image1 = Make<QLabel>(this, "Image1");
-    PlaceTwips(Image1, 120, 3150, 2070, 450);
+    Image1 = Make<QLabel>(this, "Image1", {120, 3150, 2070, 450});
     Image1->setPixmap(QPixmap::fromImage(StretchPicture(ProgramLogo().toImage(), Image1->width(), Image1->height())));
 
-    BtnSaveShot = Make<QPushButton>(this, "BtnSaveShot", "Neue BESTSHOT-Datei speichern");
+    BtnSaveShot = Make<QPushButton>(this, "BtnSaveShot", {2467, 3090, 2850, 570}, "Neue BESTSHOT-Datei speichern");
     BtnSaveShot->setEnabled(false);
-    PlaceTwips(BtnSaveShot, 2467, 3090, 2850, 570);
-    BtnMenu = Make<QPushButton>(this, "BtnMenu", ToQString("Hauptmenü"));
-    PlaceTwips(BtnMenu, 6360, 3105, 1275, 540);
+    BtnMenu = Make<QPushButton>(this, "BtnMenu", {6360, 3105, 1275, 540}, ToQString("Hauptmenü"));
 
     LblHarmonizerInfo = MakeHelpLabel(this, "LblHarmonizerInfo");
     PlaceTwips(LblHarmonizerInfo, 150, 3825, 7485, 1935);

@@ -15,7 +15,6 @@
 #include "core/ui/EnglishCaptions.h"
 #include "core/ui/WindowRegistry.h"
 #include "platform/Dialogs.h"
-#include "platform/ui/PlaceTwips.h"
 #include "scenes/PictureText.h"
 #include "scenes/ui/SceneWidgets.h"
 #include "scenes/ui/frmGrip.h"
@@ -38,9 +37,6 @@ constexpr const char* kBodyUk = "Line 1\r\nLine 2\r\nLine 3";
 
 const char* kColourProperty = "textColour";
 
-// The text box shows line breaks as LF; the bars take CR LF.
-QString ToBox(const std::string& text) { return Display(text); }
-
 }  // namespace
 
 frmPictureEdit::frmPictureEdit(AppContext& ctx) : ctx_(ctx) {
@@ -59,58 +55,44 @@ frmPictureEdit::frmPictureEdit(AppContext& ctx) : ctx_(ctx) {
 void frmPictureEdit::BuildControls() {
     setFixedSize(TwipsToPx(kClientWidth), TwipsToPx(kClientHeight));
 
-    FrameBestshotPic = Make<QGroupBox>(this, "FrameBestshotPic", ToQString("Grafik für BESTSHOT"));
-    PlaceTwips(FrameBestshotPic, 105, 105, 6975, 2535);
-    PicEdit = Make<QLabel>(FrameBestshotPic, "PicEdit");
-    PlaceTwips(PicEdit, 285, 405, 2400, 1800);
+    FrameBestshotPic =
+        Make<QGroupBox>(this, "FrameBestshotPic", {105, 105, 6975, 2535}, ToQString("Grafik für BESTSHOT"));
+    PicEdit = Make<QLabel>(FrameBestshotPic, "PicEdit", {285, 405, 2400, 1800});
     PicEditImage = QImage(kPictureTextWidth, kPictureTextHeight, QImage::Format_RGB32);
     PicEditImage.fill(palette().color(QPalette::Button));
 
-    VScrollPic = Make<QScrollBar>(FrameBestshotPic, "VScrollPic", Qt::Vertical);
+    VScrollPic = Make<QScrollBar>(FrameBestshotPic, "VScrollPic", {2760, 390, 270, 1800}, Qt::Vertical);
     VScrollPic->setRange(kPictureShiftMin, kPictureShiftMax);
     VScrollPic->setValue(kPictureShiftRest);
-    PlaceTwips(VScrollPic, 2760, 390, 270, 1800);
 
-    ChkHeader = Make<QCheckBox>(FrameBestshotPic, "ChkHeader", "Kopf");
-    PlaceTwips(ChkHeader, 3240, 405, 975, 285);
-    ChkBody = Make<QCheckBox>(FrameBestshotPic, "ChkBody", "Mitte");
-    PlaceTwips(ChkBody, 3240, 1102, 1080, 420);
-    ChkFooter = Make<QCheckBox>(FrameBestshotPic, "ChkFooter", ToQString("Fußzeile"));
-    PlaceTwips(ChkFooter, 3240, 1875, 1050, 345);
+    ChkHeader = Make<QCheckBox>(FrameBestshotPic, "ChkHeader", {3240, 405, 975, 285}, "Kopf");
+    ChkBody = Make<QCheckBox>(FrameBestshotPic, "ChkBody", {3240, 1102, 1080, 420}, "Mitte");
+    ChkFooter = Make<QCheckBox>(FrameBestshotPic, "ChkFooter", {3240, 1875, 1050, 345}, ToQString("Fußzeile"));
 
-    TxtTopbar = Make<QLineEdit>(FrameBestshotPic, "TxtTopbar", "Kopfzeile");
+    TxtTopbar = Make<QLineEdit>(FrameBestshotPic, "TxtTopbar", {4200, 405, 1920, 300}, "Kopfzeile");
     TxtTopbar->setAlignment(Qt::AlignCenter);
-    PlaceTwips(TxtTopbar, 4200, 405, 1920, 300);
     TxtBodybar = Make<QTextEdit>(FrameBestshotPic, "TxtBodybar");
     TxtBodybar->setAcceptRichText(false);
     QTextOption centred = TxtBodybar->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
     TxtBodybar->document()->setDefaultTextOption(centred);
-    TxtBodybar->setPlainText(ToBox(kBodyDe));
+    TxtBodybar->setPlainText(DisplayText(kBodyDe));
     bodyText_ = kBodyDe;
     PlaceTwips(TxtBodybar, 4200, 967, 1920, 690);
-    TxtBottombar = Make<QLineEdit>(FrameBestshotPic, "TxtBottombar", "Fusszeile");
+    TxtBottombar = Make<QLineEdit>(FrameBestshotPic, "TxtBottombar", {4200, 1920, 1920, 300}, "Fusszeile");
     TxtBottombar->setAlignment(Qt::AlignCenter);
-    PlaceTwips(TxtBottombar, 4200, 1920, 1920, 300);
 
     // The texts start in the menu-text colour.
     const QColor menuText = QApplication::palette("QMenu").color(QPalette::WindowText);
-    cmdHeaderColor = Make<QPushButton>(FrameBestshotPic, "cmdHeaderColor");
-    PlaceTwips(cmdHeaderColor, 6285, 405, 360, 315);
-    CmdBodyColor = Make<QPushButton>(FrameBestshotPic, "CmdBodyColor");
-    PlaceTwips(CmdBodyColor, 6285, 1155, 360, 315);
-    CmdFooterColor = Make<QPushButton>(FrameBestshotPic, "CmdFooterColor");
-    PlaceTwips(CmdFooterColor, 6285, 1905, 360, 315);
+    cmdHeaderColor = Make<QPushButton>(FrameBestshotPic, "cmdHeaderColor", {6285, 405, 360, 315});
+    CmdBodyColor = Make<QPushButton>(FrameBestshotPic, "CmdBodyColor", {6285, 1155, 360, 315});
+    CmdFooterColor = Make<QPushButton>(FrameBestshotPic, "CmdFooterColor", {6285, 1905, 360, 315});
     for (QPushButton* button : {cmdHeaderColor, CmdBodyColor, CmdFooterColor}) SetButtonColour(button, menuText);
 
-    FrmButtons = Make<QGroupBox>(this, "FrmButtons", "Aktionen");
-    PlaceTwips(FrmButtons, 105, 2745, 6975, 870);
-    auto* buttons = Make<QWidget>(FrmButtons, "PicButtons");
-    PlaceTwips(buttons, 15, 195, 6855, 555);
-    BtnOK = Make<QPushButton>(buttons, "BtnOK", "OK");
-    PlaceTwips(BtnOK, 195, 90, 1260, 390);
-    BtnCancel = Make<QPushButton>(buttons, "BtnCancel", "Abbrechen");
-    PlaceTwips(BtnCancel, 5430, 90, 1260, 390);
+    FrmButtons = Make<QGroupBox>(this, "FrmButtons", {105, 2745, 6975, 870}, "Aktionen");
+    auto* buttons = Make<QWidget>(FrmButtons, "PicButtons", {15, 195, 6855, 555});
+    BtnOK = Make<QPushButton>(buttons, "BtnOK", {195, 90, 1260, 390}, "OK");
+    BtnCancel = Make<QPushButton>(buttons, "BtnCancel", {5430, 90, 1260, 390}, "Abbrechen");
 
     lblHelpbox = MakeHelpLabel(this, "lblHelpbox");
     PlaceTwips(lblHelpbox, 105, 3675, 6975, 1230);
@@ -144,7 +126,7 @@ void frmPictureEdit::Connect() {
 void frmPictureEdit::ApplyEnglishCaptions() {
     ApplyCaptions(*this, kEnglishCaptions);
     TxtTopbar->setText("Header");
-    TxtBodybar->setPlainText(ToBox(kBodyUk));
+    TxtBodybar->setPlainText(DisplayText(kBodyUk));
     TxtBottombar->setText("Footer");
 }
 
