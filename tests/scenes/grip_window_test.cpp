@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 
@@ -150,6 +152,19 @@ TEST_F(GripWindow, APresetValueBeyondARowsListMarksItRedAndAMissingPictureSaysSo
     grip.BtnDefault->click();
     EXPECT_EQ(grip.CmbPreset->currentIndex(), 0);
     EXPECT_EQ(Colour(grip.LblFokus[17]), Normal(grip));
+}
+
+TEST_F(GripWindow, TextTypedIntoThePresetFieldAndReturnRunNothing) {
+    frmGrip& grip = Open();
+    grip.show();
+    QLineEdit* field = grip.CmbPreset->lineEdit();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, "Party");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(grip.CmbPreset->currentIndex(), 0);
+    EXPECT_EQ(grip.CmbParameter[9]->currentText(), "Auto");
+    EXPECT_TRUE(dialogs.calls.empty()) << "no button of the window is a default button";
 }
 
 TEST_F(GripWindow, HelpFollowsTheMouse) {

@@ -4,6 +4,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -92,6 +93,8 @@ void frmGrip::BuildControls() {
     CmbPreset->setEditable(true);
     CmbPreset->setInsertPolicy(QComboBox::NoInsert);
     CmbPreset->setCompleter(nullptr);
+    // Typed text only edits the field: Return must not pick a preset of that name.
+    CmbPreset->lineEdit()->installEventFilter(this);
     PlaceTwips(CmbPreset, 165, 285, 2775, 315);
 
     FrameBestshotPic = Make<QGroupBox>(client, "FrameBestshotPic", "Grafik für BESTSHOT");
@@ -120,6 +123,8 @@ void frmGrip::BuildControls() {
     PlaceTwips(BtnMenu, 180, 570, 1260, 390);
     BtnDefault = Make<QPushButton>(PicActions, "BtnDefault", "Default");
     PlaceTwips(BtnDefault, 1530, 570, 1260, 390);
+    // The window has no default button: Return in a list must not load or save anything.
+    for (QPushButton* button : {BtnLoad, BtnEdit, BtnSaveShot, BtnMenu, BtnDefault}) button->setAutoDefault(false);
 
     frmModul = Make<QGroupBox>(client, "frmModul", "Grundlegende Parameter");
     PlaceTwips(frmModul, 3375, 105, 3750, 5715);
@@ -376,6 +381,12 @@ void frmGrip::Unload() { DeleteWorkFiles(ctx_.state); }
 bool frmGrip::eventFilter(QObject* watched, QEvent* event) {
     const std::string& lang = ctx_.state.LanguageCode;
     switch (event->type()) {
+    case QEvent::KeyPress:
+        if (watched == CmbPreset->lineEdit()) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+        }
+        break;
     case QEvent::MouseMove:
         for (int p = 0; p < kParamRows; ++p) {
             if (watched == LblFokus[p]) {
