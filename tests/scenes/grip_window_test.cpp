@@ -154,7 +154,7 @@ TEST_F(GripWindow, APresetValueBeyondARowsListMarksItRedAndAMissingPictureSaysSo
     EXPECT_EQ(Colour(grip.LblFokus[17]), Normal(grip));
 }
 
-TEST_F(GripWindow, TextTypedIntoThePresetFieldAndReturnRunNothing) {
+TEST_F(GripWindow, ReturnInThePresetFieldAndEscapeRunNothing) {
     frmGrip& grip = Open();
     grip.show();
     QLineEdit* field = grip.CmbPreset->lineEdit();
@@ -165,6 +165,10 @@ TEST_F(GripWindow, TextTypedIntoThePresetFieldAndReturnRunNothing) {
     EXPECT_EQ(grip.CmbPreset->currentIndex(), 0);
     EXPECT_EQ(grip.CmbParameter[9]->currentText(), "Auto");
     EXPECT_TRUE(dialogs.calls.empty()) << "no button of the window is a default button";
+
+    grip.CmbParameter[0]->setFocus();
+    QTest::keyClick(grip.CmbParameter[0], Qt::Key_Escape);
+    EXPECT_TRUE(grip.isVisible()) << "Escape keeps the scene being composed";
 }
 
 TEST_F(GripWindow, HelpFollowsTheMouse) {

@@ -378,6 +378,16 @@ void frmGrip::mnuHelpBSnewBS_Click() {
 
 void frmGrip::Unload() { DeleteWorkFiles(ctx_.state); }
 
+void frmGrip::keyPressEvent(QKeyEvent* event) {
+    // Escape would close the window and lose the scene being composed; only the
+    // Main menu button, its menu item and the close box close it.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 bool frmGrip::eventFilter(QObject* watched, QEvent* event) {
     const std::string& lang = ctx_.state.LanguageCode;
     switch (event->type()) {
