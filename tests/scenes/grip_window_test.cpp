@@ -332,6 +332,18 @@ TEST_F(GripWindow, SavingRefusesWorkFilesReportsFailuresAndNamesAMissingTemplate
     EXPECT_EQ(dialogs.CallsOf(FakeDialogs::Kind::Save).size(), 3u) << "no save dialog without a file to save";
 }
 
+TEST_F(GripWindow, UnderAnotherLanguageASaveKeepsTheCaption) {
+    Select(1, "fr");
+    frmGrip& grip = Open();
+    grip.UseScenePicture(test::TestPicture(160, 120));
+    const QString caption = grip.windowTitle();
+    dialogs.saveAnswers.push_back(dir.filePath("UP600fr.jpe"));
+    grip.BtnSaveShot->click();
+    EXPECT_TRUE(QFile::exists(dir.filePath("UP600fr.jpe")));
+    EXPECT_EQ(grip.windowTitle(), caption);
+    EXPECT_FALSE(caption.isEmpty());
+}
+
 TEST_F(GripWindow, WritePresetAsksWithTheTemplateNameAndWritesTheRows) {
     frmGrip& grip = Open();
     dialogs.saveAnswers = {std::nullopt, dir.filePath("mine.lnp")};

@@ -311,8 +311,9 @@ void frmGrip::BtnDefault_Click() {
 }
 
 void frmGrip::BtnSaveShot_Click() {
-    if (const auto name = SaveBestshot(Scene(), *rows_))
-        SetCaption(GripCaptionAfterSave(ctx_.state.LanguageCode, *name));
+    const std::string& lang = ctx_.state.LanguageCode;
+    if (const auto name = SaveBestshot(Scene(), *rows_); name && IsKnownLanguage(lang))
+        SetCaption(GripCaptionAfterSave(lang, *name));
 }
 
 void frmGrip::BtnEdit_Click() {
