@@ -332,9 +332,10 @@ TEST_F(GripWindow, SavingRefusesWorkFilesReportsFailuresAndNamesAMissingTemplate
     EXPECT_EQ(dialogs.CallsOf(FakeDialogs::Kind::Save).size(), 3u) << "no save dialog without a file to save";
 }
 
-TEST_F(GripWindow, UnderAnotherLanguageASaveKeepsTheCaption) {
+TEST_F(GripWindow, UnderAnotherLanguageNoPresetsAreListedAndASaveKeepsTheCaption) {
     Select(1, "fr");
     frmGrip& grip = Open();
+    EXPECT_EQ(grip.CmbPreset->count(), 0);
     grip.UseScenePicture(test::TestPicture(160, 120));
     const QString caption = grip.windowTitle();
     dialogs.saveAnswers.push_back(dir.filePath("UP600fr.jpe"));

@@ -213,8 +213,9 @@ void frmGrip::Load() {
         LblFokus[p]->setText(ToQString(def.ParamName[p]));
         for (const std::string& item : rows_->Row(p).items) CmbParameter[p]->addItem(ToQString(item));
     }
-    CmbPreset->addItem(ToQString(CustomSettingsItem(lang)));
-    for (int n = 1; n <= ctx_.state.PresetCount && n <= kPresetSlots; ++n) {
+    // The presets have names in German and English only; another language lists none.
+    if (IsKnownLanguage(lang)) CmbPreset->addItem(ToQString(CustomSettingsItem(lang)));
+    for (int n = 1; IsKnownLanguage(lang) && n <= ctx_.state.PresetCount && n <= kPresetSlots; ++n) {
         const PresetEntry& preset = ctx_.state.Presets[static_cast<size_t>(n)];
         CmbPreset->addItem(ToQString(ByLanguage(lang, preset.NameDe, preset.NameEn)));
     }
