@@ -13,7 +13,8 @@ std::string ProgramState::ProgramPath(std::string_view name) const {
     std::string rel(name);
     std::replace(rel.begin(), rel.end(), '\\', '/');
     if (ProgramFolder.empty()) return rel;
-    return ProgramFolder + "/" + rel;
+    // A program at the root ("/") already ends in the separator.
+    return ProgramFolder.back() == '/' ? ProgramFolder + rel : ProgramFolder + "/" + rel;
 }
 
 std::string ProgramState::ReadIni(std::string_view section, std::string_view key) const {

@@ -29,7 +29,8 @@ struct ProgramState {
     // The conversion window's folders, list and choices.
     AlbumState Album;
 
-    // Folder of the executable; settings and work files live here. UTF-8, no trailing slash.
+    // Folder of the executable; settings and work files live here. UTF-8, no trailing slash
+    // except for the root "/".
     std::string ProgramFolder;
 
     // The settings file, "lumeno.ini" in the program folder.

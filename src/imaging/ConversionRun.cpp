@@ -59,11 +59,11 @@ ConversionRun::Result ConversionRun::Run() {
     };
 
     Result result;
-    PreparationPool pool(WorkerCount(workers_, count));
     const int ahead = WorkerCount(workers_, count);
+    PreparationPool pool(count > 0 ? ahead : 0);
     std::vector<std::shared_ptr<PreparationPool::Job>> jobs(static_cast<size_t>(count));
     std::vector<Preparation> prepared(static_cast<size_t>(count));
-    int submitted = 0;                  // pictures [0, submitted) were looked at for preparing ahead
+    int submitted = 0;                     // pictures [0, submitted) were looked at for preparing ahead
     std::string submittedNumber = number;  // the number of picture `submitted`
 
     for (int i = 0; i < count; ++i) {
@@ -106,6 +106,8 @@ ConversionRun::Result ConversionRun::Run() {
                     picture.Error = ErrorDescription(e.Number(), e.what());
                 } catch (const std::bad_alloc&) {
                     picture.Error = ErrorDescription(imaging_error::kOutOfMemory, "Out of memory: " + picture.Target);
+                } catch (const std::exception& e) {
+                    picture.Error = e.what();
                 }
             }
         }

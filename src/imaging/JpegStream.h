@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "imaging/ImagingError.h"
@@ -17,7 +18,11 @@ class BitString {
 public:
     // Makes room for n more bytes; call before a run of Put worth at most n bytes.
     void Room(size_t n) {
-        if (bytes_.size() - size_ < n) bytes_.resize(std::max(bytes_.size() * 2, size_ + n));
+        if (capacity_ - size_ >= n) return;
+        capacity_ = std::max(capacity_ * 2, size_ + n);
+        std::unique_ptr<uint8_t[]> grown(new uint8_t[capacity_]);  // left uninitialised: it is written before read
+        if (size_) std::memcpy(grown.get(), bytes_.get(), size_);
+        bytes_ = std::move(grown);
     }
     // Appends the low n bits of value (n at most 32).
     void Put(uint32_t value, int n) {
@@ -26,18 +31,19 @@ public:
         if (count_ >= 32) {
             count_ -= 32;
             const uint32_t word = __builtin_bswap32(uint32_t(bits_ >> count_));
-            std::memcpy(bytes_.data() + size_, &word, 4);
+            std::memcpy(bytes_.get() + size_, &word, 4);
             size_ += 4;
         }
     }
-    const uint8_t* Bytes() const { return bytes_.data(); }
+    const uint8_t* Bytes() const { return bytes_.get(); }
     size_t ByteCount() const { return size_; }
     // The bits after the whole bytes: count (below 32) and value.
     int TailCount() const { return count_; }
     uint32_t Tail() const { return uint32_t(bits_ & ((uint64_t(1) << count_) - 1)); }
 
 private:
-    std::vector<uint8_t> bytes_;
+    std::unique_ptr<uint8_t[]> bytes_;
+    size_t capacity_ = 0;
     size_t size_ = 0;
     uint64_t bits_ = 0;
     int count_ = 0;

@@ -27,6 +27,17 @@ DumpRun RunDump(const QStringList& arguments) {
     return run;
 }
 
+// Exactly these keys, no more and no fewer (QJsonObject lists its keys sorted).
+QStringList Sorted(QStringList keys) {
+    keys.sort();
+    return keys;
+}
+const QStringList kRecordKeys = Sorted({"ShortName", "LongName", "TypeCode", "FileTemplate", "FileFilter", "ModelName",
+                                        "HeaderFile", "HeaderLength", "rows"});
+const QStringList kRowKeys =
+    Sorted({"p", "ParamName", "ParamOffset", "ParamBytes", "LinkCount", "LinkOffset", "ParamHint", "choices"});
+const QStringList kChoiceKeys = Sorted({"j", "label", "bytes", "link"});
+
 TEST(CameraTablesDump, PrintsAllRecordsWithTwentyFiveRowsInEitherLanguage) {
     for (const char* language : {"de", "uk"}) {
         SCOPED_TRACE(language);
@@ -36,12 +47,14 @@ TEST(CameraTablesDump, PrintsAllRecordsWithTwentyFiveRowsInEitherLanguage) {
         const QJsonDocument doc = QJsonDocument::fromJson(run.out, &error);
         ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
         const QJsonObject root = doc.object();
+        EXPECT_EQ(root.keys(), Sorted({"language", "records"}));
         EXPECT_EQ(root["language"].toString(), language);
         const QJsonObject records = root["records"].toObject();
         ASSERT_EQ(records.size(), 58);
         const CameraHeaderRow* headers = CameraHeaderRows();
         for (int c = 1; c <= 58; ++c) {
             const QJsonObject r = records[QString::number(c)].toObject();
+            EXPECT_EQ(r.keys(), kRecordKeys) << c;
             EXPECT_EQ(r["TypeCode"].toInt(), c);
             EXPECT_EQ(r["ModelName"].toString().toStdString(), headers[c - 1].modelName);
             EXPECT_EQ(r["HeaderLength"].toInt(), headers[c - 1].headerLength);
@@ -51,13 +64,17 @@ TEST(CameraTablesDump, PrintsAllRecordsWithTwentyFiveRowsInEitherLanguage) {
             ASSERT_EQ(rows.size(), 25) << c;
             for (int p = 0; p < 25; ++p) {
                 const QJsonObject row = rows[p].toObject();
+                EXPECT_EQ(row.keys(), kRowKeys);
                 EXPECT_EQ(row["p"].toInt(-1), p);
                 for (const char* key : {"ParamName", "ParamHint"}) EXPECT_TRUE(row[key].isString()) << key;
                 for (const char* key : {"ParamOffset", "ParamBytes", "LinkCount", "LinkOffset"})
                     EXPECT_TRUE(row[key].isDouble()) << key;
+                int lastJ = -1;
                 for (const QJsonValue choice : row["choices"].toArray()) {
                     const QJsonObject ch = choice.toObject();
-                    EXPECT_GE(ch["j"].toInt(-1), 0);
+                    EXPECT_EQ(ch.keys(), kChoiceKeys);
+                    EXPECT_GT(ch["j"].toInt(-1), lastJ) << "ascending j";
+                    lastJ = ch["j"].toInt(-1);
                     EXPECT_LE(ch["j"].toInt(99), 60);
                     ASSERT_EQ(ch["bytes"].toArray().size(), 3);
                     for (const QJsonValue b : ch["bytes"].toArray()) EXPECT_TRUE(b.toInt(-1) >= 0 && b.toInt(-1) <= 255);

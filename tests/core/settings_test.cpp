@@ -118,6 +118,23 @@ TEST(ConfiguredAddresses, HelpAndHomepageFollowTheLanguage) {
     }
 }
 
+TEST(ProgramFolder, FilesLieDirectlyInItWithOneSeparator) {
+    const struct {
+        const char* folder;
+        const char* settings;
+        const char* header;
+    } cases[] = {
+        {"/opt/lumeno", "/opt/lumeno/lumeno.ini", "/opt/lumeno/header/header600.dat"},
+        {"/", "/lumeno.ini", "/header/header600.dat"},  // a program at the root
+    };
+    for (const auto& c : cases) {
+        ProgramState state;
+        state.ProgramFolder = c.folder;
+        EXPECT_EQ(state.SettingsFile(), c.settings);
+        EXPECT_EQ(state.ProgramPath("header\\header600.dat"), c.header);
+    }
+}
+
 TEST(InstallCheck, NeedsBothHeaderTemplates) {
     const struct {
         bool h600, h700, ok;

@@ -35,6 +35,16 @@ public:
     SelfTouchingWindow* seen = nullptr;
 };
 
+// A window whose load handling loads another one, as the scene editor loads the
+// about box through the English captions.
+class LoadingOtherWindow : public QWidget {
+public:
+    explicit LoadingOtherWindow(AppContext& ctx) { ctx.windows.Get<NotingWindow<2>>(); }
+    ~LoadingOtherWindow() override {
+        if (gUnloaded) gUnloaded->push_back("loader");
+    }
+};
+
 TEST(WindowRegistry, WindowTouchedWhileLoadingIsNotLoadedTwice) {
     TestProgram program;
     SelfTouchingWindow& window = program.windows.Get<SelfTouchingWindow>();
@@ -58,6 +68,21 @@ TEST(WindowRegistry, ClosingTheMainWindowUnloadsTheOthersNewestFirst) {
         EXPECT_EQ(program.windows.Loaded(), std::vector<QWidget*>{&main});
         // Loading again after an unload builds a fresh window.
         EXPECT_FALSE(program.windows.IsLoaded<NotingWindow<1>>());
+    }
+    gUnloaded = nullptr;
+}
+
+TEST(WindowRegistry, WindowLoadedDuringAnotherOnesLoadIsTheMoreRecent) {
+    std::vector<std::string> unloaded;
+    gUnloaded = &unloaded;
+    {
+        TestProgram program;
+        frmMain& main = program.windows.Get<frmMain>();
+        program.windows.Get<NotingWindow<1>>();
+        program.windows.Get<LoadingOtherWindow>();
+        main.show();
+        main.close();
+        EXPECT_EQ(unloaded, (std::vector<std::string>{"window2", "loader", "window1"}));
     }
     gUnloaded = nullptr;
 }

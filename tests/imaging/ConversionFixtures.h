@@ -7,12 +7,12 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
 #include <fstream>
 #include <string>
 
+#include "ImagingTestSupport.h"
 #include "core/ProgramState.h"
 
 namespace lumeno::test {
@@ -54,13 +54,9 @@ inline std::string ReadFile(const std::string& path) {
 
 // The independent decoder, with every warning taken as an error.
 inline ::testing::AssertionResult DjpegStrictAccepts(const std::string& path) {
-    QProcess djpeg;
-    djpeg.start("djpeg", {"-strict", "-outfile", "/dev/null", QString::fromStdString(path)});
-    if (!djpeg.waitForFinished(30000)) return ::testing::AssertionFailure() << "djpeg did not finish on " << path;
-    if (djpeg.exitStatus() != QProcess::NormalExit || djpeg.exitCode() != 0)
-        return ::testing::AssertionFailure() << "djpeg -strict rejects " << path << ": "
-                                             << djpeg.readAllStandardError().toStdString();
-    return ::testing::AssertionSuccess();
+    const ToolResult decoded = RunTool("djpeg", {"-strict", "-outfile", "/dev/null", QString::fromStdString(path)});
+    if (decoded.exitCode == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "djpeg -strict rejects " << path << ": " << decoded.err.toStdString();
 }
 
 inline QSize PictureSize(const std::string& path) { return QImage(QString::fromStdString(path)).size(); }

@@ -159,6 +159,18 @@ TEST_F(AlbumWindow, DuringARunOnlyStopAndTheRunsOwnSettingsAreOpen) {
     EXPECT_FALSE(w.isVisible());
 }
 
+TEST_F(AlbumWindow, PicturesThatCouldNotBeConvertedAreNamedAfterTheRun) {
+    AddPictures(2);
+    WriteFile(Source("broken.jpg"), "no picture");
+    ListAlbumFiles(state.Album, Path("source"));
+    frmAlbum& w = Window();
+    w.txtFileName->setText("0100");
+    w.BtnConvert->click();
+    EXPECT_EQ(TargetNames(), (std::vector<std::string>{"PCIN0101.jpg", "PCIN0102.jpg"}));  // broken.jpg had 0100
+    EXPECT_EQ(w.LblInfo->text(), Text("\r\n1 Bild(er) konnten nicht gelesen, konvertiert oder geschrieben werden "
+                                      "und wurden übersprungen:\r\nbroken.jpg\r\n"));
+}
+
 TEST_F(AlbumWindow, EnglishTextsPromptsAndHelp) {
     AddPictures(3);
     state.LanguageCode = "uk";

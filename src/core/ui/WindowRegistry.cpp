@@ -14,9 +14,11 @@ void WindowRegistry::FinishLoading(std::type_index type) {
                    loading_.end());
 }
 
-void WindowRegistry::Add(std::type_index type, QWidget* window) {
+void WindowRegistry::Add(std::type_index type, QWidget* window, uint64_t order) {
     Prune();
-    entries_.push_back({type, window});
+    const auto at = std::upper_bound(entries_.begin(), entries_.end(), order,
+                                     [](uint64_t o, const Entry& e) { return o < e.order; });
+    entries_.insert(at, {type, window, order});
 }
 
 QWidget* WindowRegistry::FindByType(std::type_index type) const {

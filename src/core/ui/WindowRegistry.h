@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
 #include <new>
 #include <typeindex>
 #include <typeinfo>
@@ -31,6 +32,9 @@ public:
         void* memory = ::operator new(sizeof(W));
         W* w = static_cast<W*>(memory);
         const std::type_index type(typeid(W));
+        // A window counts as loaded from the moment its load handling starts, so one
+        // that it loads in turn is the more recent of the two.
+        const uint64_t order = nextOrder_++;
         loading_.push_back({type, w});
         try {
             new (memory) W(*context_);
@@ -40,7 +44,7 @@ public:
             throw;
         }
         FinishLoading(type);
-        Add(type, w);
+        Add(type, w, order);
         return *w;
     }
 
@@ -77,18 +81,20 @@ private:
     struct Entry {
         std::type_index type;
         QPointer<QWidget> window;
+        uint64_t order;  // when its loading began
     };
     struct Loading {
         std::type_index type;
         void* window;  // under construction
     };
     void FinishLoading(std::type_index type);
-    void Add(std::type_index type, QWidget* window);
+    void Add(std::type_index type, QWidget* window, uint64_t order);
     QWidget* FindByType(std::type_index type) const;
     void Prune() const;
 
     AppContext* context_ = nullptr;
-    mutable std::vector<Entry> entries_;
+    mutable std::vector<Entry> entries_;  // oldest first
+    uint64_t nextOrder_ = 0;
     std::vector<Loading> loading_;
 };
 

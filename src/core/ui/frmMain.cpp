@@ -288,8 +288,7 @@ void frmMain::BtnGripModul_Click() {
 void frmMain::btnAlbum_Click() {
     // Unloading loses the English texts, so they are given again before every showing.
     lumeno::ApplyEnglishCaptions(ctx_);
-    ctx_.windows.Get<frmAlbum>().exec();
-    ctx_.windows.Unload<frmAlbum>();
+    ShowModal<frmAlbum>(ctx_, this);
 }
 
 void frmMain::BtnHarmonize_Click() {

@@ -16,7 +16,6 @@
 #include "core/ui/Captions.h"
 #include "core/ui/UiText.h"
 #include "core/ui/WindowRegistry.h"
-#include "core/ui/frmMain.h"
 #include "imaging/AlbumNames.h"
 #include "imaging/AlbumSettings.h"
 #include "imaging/ConversionRun.h"
@@ -78,7 +77,7 @@ void Yield() { QCoreApplication::processEvents(); }
 }  // namespace
 
 frmAlbum::frmAlbum(AppContext& ctx)
-    : QDialog(ctx.windows.Find<frmMain>()), ctx_(ctx), album_(ctx.state.Album) {
+    : ctx_(ctx), album_(ctx.state.Album) {
     setObjectName("frmAlbum");
     setWindowTitle("Lumeno PC --> Kamera");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -193,6 +192,7 @@ void frmAlbum::Load() {
     // limited further and stored again by its change handler.
     album_.AlbumJpegQuality = StoredJpegQuality(ctx_.state);
     sldJpegQual->setValue(album_.AlbumJpegQuality);
+    // Selecting the stored size runs the list's click step, which stores it again.
     {
         const QSignalBlocker block(cmbShrinkFactor);
         cmbShrinkFactor->setCurrentIndex(StoredShrinkIndex(ctx_.state));
