@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 
@@ -150,6 +152,23 @@ TEST_F(GripWindow, APresetValueBeyondARowsListMarksItRedAndAMissingPictureSaysSo
     grip.BtnDefault->click();
     EXPECT_EQ(grip.CmbPreset->currentIndex(), 0);
     EXPECT_EQ(Colour(grip.LblFokus[17]), Normal(grip));
+}
+
+TEST_F(GripWindow, ReturnInThePresetFieldAndEscapeRunNothing) {
+    frmGrip& grip = Open();
+    grip.show();
+    QLineEdit* field = grip.CmbPreset->lineEdit();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, "Party");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(grip.CmbPreset->currentIndex(), 0);
+    EXPECT_EQ(grip.CmbParameter[9]->currentText(), "Auto");
+    EXPECT_TRUE(dialogs.calls.empty()) << "no button of the window is a default button";
+
+    grip.CmbParameter[0]->setFocus();
+    QTest::keyClick(grip.CmbParameter[0], Qt::Key_Escape);
+    EXPECT_TRUE(grip.isVisible()) << "Escape keeps the scene being composed";
 }
 
 TEST_F(GripWindow, HelpFollowsTheMouse) {
@@ -311,6 +330,19 @@ TEST_F(GripWindow, SavingRefusesWorkFilesReportsFailuresAndNamesAMissingTemplate
     EXPECT_TRUE(dialogs.calls.back().text.contains("header\\header600.dat")) << dialogs.calls.back().text.toStdString();
     EXPECT_FALSE(QFile::exists(Path(kWorkJpe)));
     EXPECT_EQ(dialogs.CallsOf(FakeDialogs::Kind::Save).size(), 3u) << "no save dialog without a file to save";
+}
+
+TEST_F(GripWindow, UnderAnotherLanguageNoPresetsAreListedAndASaveKeepsTheCaption) {
+    Select(1, "fr");
+    frmGrip& grip = Open();
+    EXPECT_EQ(grip.CmbPreset->count(), 0);
+    grip.UseScenePicture(test::TestPicture(160, 120));
+    const QString caption = grip.windowTitle();
+    dialogs.saveAnswers.push_back(dir.filePath("UP600fr.jpe"));
+    grip.BtnSaveShot->click();
+    EXPECT_TRUE(QFile::exists(dir.filePath("UP600fr.jpe")));
+    EXPECT_EQ(grip.windowTitle(), caption);
+    EXPECT_FALSE(caption.isEmpty());
 }
 
 TEST_F(GripWindow, WritePresetAsksWithTheTemplateNameAndWritesTheRows) {

@@ -4,6 +4,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -92,6 +93,8 @@ void frmGrip::BuildControls() {
     CmbPreset->setEditable(true);
     CmbPreset->setInsertPolicy(QComboBox::NoInsert);
     CmbPreset->setCompleter(nullptr);
+    // Typed text only edits the field: Return must not pick a preset of that name.
+    CmbPreset->lineEdit()->installEventFilter(this);
     PlaceTwips(CmbPreset, 165, 285, 2775, 315);
 
     FrameBestshotPic = Make<QGroupBox>(client, "FrameBestshotPic", "Grafik für BESTSHOT");
@@ -120,6 +123,8 @@ void frmGrip::BuildControls() {
     PlaceTwips(BtnMenu, 180, 570, 1260, 390);
     BtnDefault = Make<QPushButton>(PicActions, "BtnDefault", "Default");
     PlaceTwips(BtnDefault, 1530, 570, 1260, 390);
+    // The window has no default button: Return in a list must not load or save anything.
+    for (QPushButton* button : {BtnLoad, BtnEdit, BtnSaveShot, BtnMenu, BtnDefault}) button->setAutoDefault(false);
 
     frmModul = Make<QGroupBox>(client, "frmModul", "Grundlegende Parameter");
     PlaceTwips(frmModul, 3375, 105, 3750, 5715);
@@ -208,8 +213,9 @@ void frmGrip::Load() {
         LblFokus[p]->setText(ToQString(def.ParamName[p]));
         for (const std::string& item : rows_->Row(p).items) CmbParameter[p]->addItem(ToQString(item));
     }
-    CmbPreset->addItem(ToQString(CustomSettingsItem(lang)));
-    for (int n = 1; n <= ctx_.state.PresetCount && n <= kPresetSlots; ++n) {
+    // The presets have names in German and English only; another language lists none.
+    if (IsKnownLanguage(lang)) CmbPreset->addItem(ToQString(CustomSettingsItem(lang)));
+    for (int n = 1; IsKnownLanguage(lang) && n <= ctx_.state.PresetCount && n <= kPresetSlots; ++n) {
         const PresetEntry& preset = ctx_.state.Presets[static_cast<size_t>(n)];
         CmbPreset->addItem(ToQString(ByLanguage(lang, preset.NameDe, preset.NameEn)));
     }
@@ -306,8 +312,9 @@ void frmGrip::BtnDefault_Click() {
 }
 
 void frmGrip::BtnSaveShot_Click() {
-    if (const auto name = SaveBestshot(Scene(), *rows_))
-        SetCaption(GripCaptionAfterSave(ctx_.state.LanguageCode, *name));
+    const std::string& lang = ctx_.state.LanguageCode;
+    if (const auto name = SaveBestshot(Scene(), *rows_); name && IsKnownLanguage(lang))
+        SetCaption(GripCaptionAfterSave(lang, *name));
 }
 
 void frmGrip::BtnEdit_Click() {
@@ -373,9 +380,25 @@ void frmGrip::mnuHelpBSnewBS_Click() {
 
 void frmGrip::Unload() { DeleteWorkFiles(ctx_.state); }
 
+void frmGrip::keyPressEvent(QKeyEvent* event) {
+    // Escape would close the window and lose the scene being composed; only the
+    // Main menu button, its menu item and the close box close it.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 bool frmGrip::eventFilter(QObject* watched, QEvent* event) {
     const std::string& lang = ctx_.state.LanguageCode;
     switch (event->type()) {
+    case QEvent::KeyPress:
+        if (watched == CmbPreset->lineEdit()) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+        }
+        break;
     case QEvent::MouseMove:
         for (int p = 0; p < kParamRows; ++p) {
             if (watched == LblFokus[p]) {
