@@ -5,15 +5,11 @@
 #include <QLabel>
 #include <QString>
 #include <QVBoxLayout>
-#include <string>
 
 #include "core/ui/ControlHelpers.h"
 #include "platform/Twips.h"
 
 namespace lumeno {
-
-// The short name the scene editor uses for DisplayText.
-inline QString Display(const std::string& text) { return DisplayText(text); }
 
 // The font the forms were laid out for: 8-point sans serif (11 pixels) of Arial's
 // widths, so design texts fit their design places.

@@ -83,65 +83,46 @@ SceneContext frmGrip::Scene() { return {ctx_.state, ctx_.dialogs, this}; }
 void frmGrip::BuildControls() {
     QWidget* client = MakeClientArea(this, kClientWidth, kClientHeight);
 
-    Image1 = Make<QLabel>(client, "Image1");
-    PlaceTwips(Image1, 690, 105, 2070, 450);
+    Image1 = Make<QLabel>(client, "Image1", {690, 105, 2070, 450});
     Image1->setPixmap(QPixmap::fromImage(StretchPicture(ProgramLogo().toImage(), Image1->width(), Image1->height())));
 
-    FrmPresets = Make<QGroupBox>(client, "FrmPresets", "Voreinstellungen");
-    PlaceTwips(FrmPresets, 150, 600, 3075, 960);
-    CmbPreset = Make<QComboBox>(FrmPresets, "CmbPreset");
+    FrmPresets = Make<QGroupBox>(client, "FrmPresets", {150, 600, 3075, 960}, "Voreinstellungen");
+    CmbPreset = Make<QComboBox>(FrmPresets, "CmbPreset", {165, 285, 2775, 315});
     CmbPreset->setEditable(true);
     CmbPreset->setInsertPolicy(QComboBox::NoInsert);
     CmbPreset->setCompleter(nullptr);
     // Typed text only edits the field: Return must not pick a preset of that name.
     CmbPreset->lineEdit()->installEventFilter(this);
-    PlaceTwips(CmbPreset, 165, 285, 2775, 315);
 
-    FrameBestshotPic = Make<QGroupBox>(client, "FrameBestshotPic", "Grafik für BESTSHOT");
-    PlaceTwips(FrameBestshotPic, 150, 1665, 3075, 2655);
-    ImgBestShotImage = Make<QLabel>(FrameBestshotPic, "ImgBestShotImage");
-    ImgBestShotImage->setFrameShape(QFrame::Box);
-    ImgBestShotImage->setToolTip(ToQString(kGripPictureTipDe));
-    ImgBestShotImage->setCursor(Qt::PointingHandCursor);
+    FrameBestshotPic = Make<QGroupBox>(client, "FrameBestshotPic", {150, 1665, 3075, 2655}, "Grafik für BESTSHOT");
+    ImgBestShotImage = MakePictureBox(FrameBestshotPic, "ImgBestShotImage", {315, 270, 2460, 1860},
+                                      ToQString(kGripPictureTipDe));
     ImgBestShotImage->setAcceptDrops(true);
-    PlaceTwips(ImgBestShotImage, 315, 270, 2460, 1860);
-    PicButtons = Make<QWidget>(FrameBestshotPic, "PicButtons");
-    PlaceTwips(PicButtons, 90, 2145, 2835, 480);
-    BtnLoad = Make<QPushButton>(PicButtons, "BtnLoad", "Laden");
-    PlaceTwips(BtnLoad, 210, 45, 1095, 345);
-    BtnEdit = Make<QPushButton>(PicButtons, "BtnEdit", "Bild editieren");
-    PlaceTwips(BtnEdit, 1605, 45, 1095, 345);
+    PicButtons = Make<QWidget>(FrameBestshotPic, "PicButtons", {90, 2145, 2835, 480});
+    BtnLoad = Make<QPushButton>(PicButtons, "BtnLoad", {210, 45, 1095, 345}, "Laden");
+    BtnEdit = Make<QPushButton>(PicButtons, "BtnEdit", {1605, 45, 1095, 345}, "Bild editieren");
 
-    FrmButtons = Make<QGroupBox>(client, "FrmButtons", "Aktionen");
-    PlaceTwips(FrmButtons, 150, 4500, 3075, 1320);
-    PicActions = Make<QWidget>(FrmButtons, "PicActions");
-    PlaceTwips(PicActions, 30, 210, 3015, 1080);
-    BtnSaveShot = Make<QPushButton>(PicActions, "BtnSaveShot", "BESTSHOT Datei speichern");
+    FrmButtons = Make<QGroupBox>(client, "FrmButtons", {150, 4500, 3075, 1320}, "Aktionen");
+    PicActions = Make<QWidget>(FrmButtons, "PicActions", {30, 210, 3015, 1080});
+    BtnSaveShot = Make<QPushButton>(PicActions, "BtnSaveShot", {180, 45, 2610, 390}, "BESTSHOT Datei speichern");
     BtnSaveShot->setEnabled(false);
-    PlaceTwips(BtnSaveShot, 180, 45, 2610, 390);
-    BtnMenu = Make<QPushButton>(PicActions, "BtnMenu", ToQString("Hauptmenü"));
-    PlaceTwips(BtnMenu, 180, 570, 1260, 390);
-    BtnDefault = Make<QPushButton>(PicActions, "BtnDefault", "Default");
-    PlaceTwips(BtnDefault, 1530, 570, 1260, 390);
+    BtnMenu = Make<QPushButton>(PicActions, "BtnMenu", {180, 570, 1260, 390}, ToQString("Hauptmenü"));
+    BtnDefault = Make<QPushButton>(PicActions, "BtnDefault", {1530, 570, 1260, 390}, "Default");
     // The window has no default button: Return in a list must not load or save anything.
     for (QPushButton* button : {BtnLoad, BtnEdit, BtnSaveShot, BtnMenu, BtnDefault}) button->setAutoDefault(false);
 
-    frmModul = Make<QGroupBox>(client, "frmModul", "Grundlegende Parameter");
-    PlaceTwips(frmModul, 3375, 105, 3750, 5715);
-    frmEnhancedParameters = Make<QGroupBox>(client, "frmEnhancedParameters", "Erweiterte Parameter");
-    PlaceTwips(frmEnhancedParameters, 7260, 105, 3885, 5715);
-    LblFocus = Make<QLabel>(frmEnhancedParameters, "LblFocus", "- Scharfstellung -");
-    PlaceTwips(LblFocus, 885, 300, 1860, 285);
-    LblMetering = Make<QLabel>(frmEnhancedParameters, "LblMetering", "- Belichtung + Farbe -");
-    PlaceTwips(LblMetering, 885, 1860, 1860, 285);
-    lblOtherParameters = Make<QLabel>(frmEnhancedParameters, "lblOtherParameters", "- Sonstige Parameter -");
-    PlaceTwips(lblOtherParameters, 885, 4200, 1860, 285);
+    frmModul = Make<QGroupBox>(client, "frmModul", {3375, 105, 3750, 5715}, "Grundlegende Parameter");
+    frmEnhancedParameters =
+        Make<QGroupBox>(client, "frmEnhancedParameters", {7260, 105, 3885, 5715}, "Erweiterte Parameter");
+    constexpr Qt::Alignment kHeading = Qt::AlignHCenter | Qt::AlignTop;
+    LblFocus = MakeLabel(frmEnhancedParameters, "LblFocus", {885, 300, 1860, 285}, "- Scharfstellung -", kHeading);
+    LblMetering =
+        MakeLabel(frmEnhancedParameters, "LblMetering", {885, 1860, 1860, 285}, "- Belichtung + Farbe -", kHeading);
+    lblOtherParameters = MakeLabel(frmEnhancedParameters, "lblOtherParameters", {885, 4200, 1860, 285},
+                                   "- Sonstige Parameter -", kHeading);
     for (QGroupBox* frame : {FrmPresets, FrameBestshotPic, FrmButtons, frmModul, frmEnhancedParameters})
         SetTextColour(frame, kDesktopColour);
-    for (QLabel* heading : {LblFocus, LblMetering, lblOtherParameters}) {
-        heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        SetTextColour(heading, kDesktopColour);
-    }
+    for (QLabel* heading : {LblFocus, LblMetering, lblOtherParameters}) SetTextColour(heading, kDesktopColour);
     BuildParameterRows();
 
     lblHelpbox = MakeHelpLabel(client, "lblHelpbox");
@@ -150,12 +131,7 @@ void frmGrip::BuildControls() {
     PlaceTwips(LblHarmonizerInfo, 150, 5940, 6975, 1620);
 
     // Help follows the mouse over the frames and the row captions.
-    for (QWidget* w : {static_cast<QWidget*>(FrmPresets), static_cast<QWidget*>(FrameBestshotPic),
-                       static_cast<QWidget*>(FrmButtons), static_cast<QWidget*>(frmModul),
-                       static_cast<QWidget*>(frmEnhancedParameters)}) {
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
-    }
+    WatchMouseMoves(this, {FrmPresets, FrameBestshotPic, FrmButtons, frmModul, frmEnhancedParameters});
     ImgBestShotImage->installEventFilter(this);
 }
 
@@ -164,14 +140,12 @@ void frmGrip::BuildParameterRows() {
         const bool basic = p < kFirstEnhancedRow;
         QWidget* frame = basic ? static_cast<QWidget*>(frmModul) : static_cast<QWidget*>(frmEnhancedParameters);
         const std::string index = "(" + std::to_string(p) + ")";
-        auto* label = Make<QLabel>(frame, ("LblFokus" + index).c_str(), "Fokussiermodus");
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setMouseTracking(true);
-        label->installEventFilter(this);
-        PlaceTwips(label, 240, kRowTop[p] + 45, basic ? 1470 : 1560, 300);
-        auto* list = Make<QComboBox>(frame, ("CmbParameter" + index).c_str());
+        auto* label = MakeLabel(frame, ("LblFokus" + index).c_str(), {240, kRowTop[p] + 45, basic ? 1470 : 1560, 300},
+                                "Fokussiermodus", Qt::AlignLeft | Qt::AlignTop);
+        WatchMouseMoves(this, {label});
+        auto* list = Make<QComboBox>(frame, ("CmbParameter" + index).c_str(),
+                                     {basic ? 1905 : 1800, kRowTop[p], basic ? 1680 : 1905, 315});
         list->setMaxVisibleItems(20);
-        PlaceTwips(list, basic ? 1905 : 1800, kRowTop[p], basic ? 1680 : 1905, 315);
         LblFokus[p] = label;
         CmbParameter[p] = list;
     }
@@ -180,19 +154,16 @@ void frmGrip::BuildParameterRows() {
 void frmGrip::BuildMenus() {
     MenuBar = new QMenuBar(this);
     layout()->setMenuBar(MenuBar);
-    mnuFile = MenuBar->addMenu("Datei");
-    mnuFile->setObjectName("mnuFile");
+    mnuFile = MakeMenu(MenuBar, "mnuFile", "Datei");
     mnuImportBestshot = MakeAction(mnuFile, "mnuImportBestshot", "BESTSHOT Datei importieren...");
     mnuExport = MakeAction(mnuFile, "mnuExport", "Einstellungen exportieren...");
     mnuImport = MakeAction(mnuFile, "mnuImport", "Einstellung importieren...");
     mnuExport->setEnabled(false);
     mnuImport->setEnabled(false);
     mnuMainMenu = MakeAction(mnuFile, "mnuMainMenu", ToQString("Hauptmenü"));
-    mnuHelpNewBS = MenuBar->addMenu("Hilfe");
-    mnuHelpNewBS->setObjectName("mnuHelpNewBS");
+    mnuHelpNewBS = MakeMenu(MenuBar, "mnuHelpNewBS", "Hilfe");
     mnuHelpBSnewBS = MakeAction(mnuHelpNewBS, "mnuHelpBSnewBS", "Hilfe zu BESTSHOT Dateien...");
-    mnuPreset = MenuBar->addMenu("Presettools");
-    mnuPreset->setObjectName("mnuPreset");
+    mnuPreset = MakeMenu(MenuBar, "mnuPreset", "Presettools");
     mnuWritePreset = MakeAction(mnuPreset, "mnuWritePreset", "Write preset");
     // A fixed single border: the window keeps its design size.
     setFixedSize(TwipsToPx(kClientWidth), TwipsToPx(kClientHeight) + MenuBar->sizeHint().height());
@@ -273,7 +244,7 @@ void frmGrip::ApplyEnglishCaptions() {
 
 void frmGrip::SetCaption(const std::string& caption) { setWindowTitle(ToQString(caption)); }
 
-void frmGrip::ShowHelp(const std::string& text) { lblHelpbox->setText(Display(text)); }
+void frmGrip::ShowHelp(const std::string& text) { lblHelpbox->setText(DisplayText(text)); }
 
 void frmGrip::CmbParameter_Click(int p, int position) {
     if (rendering_) return;
@@ -294,7 +265,7 @@ void frmGrip::CmbPreset_Click(int position) {
     rows_->ChoosePreset(position, picks);
     Render();
     if (position <= 0) return;
-    LblHarmonizerInfo->setText(Display("\r\n" + preset.InfoDe));
+    LblHarmonizerInfo->setText(DisplayText("\r\n" + preset.InfoDe));
     const std::optional<QImage> picture = LoadScenePicture(PresetPicturePath(ctx_.state, preset));
     if (!picture) {
         // A preset whose picture is missing keeps the scene picture there was.
