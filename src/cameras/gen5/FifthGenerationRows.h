@@ -111,12 +111,12 @@ using shared_lists::FilterHintDe, shared_lists::FilterHintUk;
 using shared_lists::FlashAssistHintDe, shared_lists::FlashAssistHintUk;
 using shared_lists::FocusLocationHintDe, shared_lists::FocusLocationHintUk;
 using shared_lists::PortraitRefinerHintDe, shared_lists::PortraitRefinerHintUk;
+using shared_lists::AfAssistLightHintDe, shared_lists::AfAssistLightHintUk;
 
 using RowArray = std::array<Row, kParamRows>;
 
 // The shared rows with a model's own lists for Focus, AF Area, ISO and Picture manipulation.
-// Offsets are relative to the model's base. The AF assist light hint is not in the rows:
-// WriteFifthGenerationTable adds it.
+// Offsets are relative to the model's base.
 constexpr RowArray FifthGenerationRows(ChoiceList focus, ChoiceList afArea, ChoiceList iso,
                                        ChoiceList pictureManipulation) {
     return {{
@@ -150,16 +150,13 @@ constexpr RowArray FifthGenerationRows(ChoiceList focus, ChoiceList afArea, Choi
         {22, "Blitzassistent", "Flash assist", 336, 1, FlashAssistOffFirstChoices, FlashAssistHintDe,
          FlashAssistHintUk},
         {23, "Anti Verwacklung", "Antishake", 312, 1, AntishakeChoices},
-        {24, "AF Hilfslicht", "AF Assist Light", 324, 1, AfAssistLightChoices},
+        {24, "AF Hilfslicht", "AF Assist Light", 324, 1, AfAssistLightChoices, AfAssistLightHintDe,
+         AfAssistLightHintUk},
     }};
 }
 
 // The EX-ZR200 family's rows, which the EX-ZR800 also uses at its own base.
 inline constexpr RowArray ZR200FamilyRows = FifthGenerationRows(
     FocusPanLastChoices, AfAreaWithFreeChoices, IsoFrom80Choices, PictureManipulationWithAntiShakeChoices);
-
-// Writes a ZR table in the current language, then the AF assist light hint, which every
-// ZR model joins from the two sentences of its language once the rows are written.
-void WriteFifthGenerationTable(CameraDef& def, std::string_view languageCode, const CameraTable& table);
 
 }  // namespace lumeno::zr_tables

@@ -28,7 +28,7 @@ constexpr CameraTable kZR10Table{kZR10Rows, kBase};
 }  // namespace
 
 void SetVariablesZR10(CameraDef& def, std::string_view languageCode) {
-    WriteFifthGenerationTable(def, languageCode, kZR10Table);
+    WriteCameraTable(def, languageCode, kZR10Table);
 }
 
 }  // namespace lumeno

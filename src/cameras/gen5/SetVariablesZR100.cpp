@@ -12,7 +12,7 @@ constexpr CameraTable kZR100Table{kZR100Rows, kBase};
 }  // namespace
 
 void SetVariablesZR100(CameraDef& def, std::string_view languageCode) {
-    WriteFifthGenerationTable(def, languageCode, kZR100Table);
+    WriteCameraTable(def, languageCode, kZR100Table);
 }
 
 }  // namespace lumeno

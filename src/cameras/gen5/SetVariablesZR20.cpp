@@ -56,7 +56,7 @@ constexpr CameraTable kZR20Table{kZR20Rows, kBase};
 }  // namespace
 
 void SetVariablesZR20(CameraDef& def, std::string_view languageCode) {
-    WriteFifthGenerationTable(def, languageCode, kZR20Table);
+    WriteCameraTable(def, languageCode, kZR20Table);
 }
 
 }  // namespace lumeno

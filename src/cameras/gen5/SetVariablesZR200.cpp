@@ -11,7 +11,7 @@ constexpr CameraTable kZR200Table{ZR200FamilyRows, kBase};
 
 // EX-ZR200, ZR1000, ZR300 and ZR700.
 void SetVariablesZR200(CameraDef& def, std::string_view languageCode) {
-    WriteFifthGenerationTable(def, languageCode, kZR200Table);
+    WriteCameraTable(def, languageCode, kZR200Table);
 }
 
 }  // namespace lumeno

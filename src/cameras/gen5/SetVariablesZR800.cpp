@@ -12,7 +12,7 @@ constexpr CameraTable kZR800Table{ZR200FamilyRows, kZR800Base};
 }  // namespace
 
 void SetVariablesZR800(CameraDef& def, std::string_view languageCode) {
-    WriteFifthGenerationTable(def, languageCode, kZR800Table);
+    WriteCameraTable(def, languageCode, kZR800Table);
 }
 
 }  // namespace lumeno
