@@ -1,11 +1,11 @@
 #include "imaging/ConversionPicture.h"
 
-#include <QFileInfo>
 #include <QImageReader>
 #include <new>
 
 #include "imaging/AlbumSettings.h"
 #include "imaging/ImagingError.h"
+#include "imaging/PictureFile.h"
 
 namespace lumeno {
 
@@ -21,18 +21,11 @@ std::optional<QSize> ReducedDecodeSize(QSize full, QSize target) {
 }
 
 QImage LoadPictureForSize(const std::string& FileName, std::optional<QSize> target) {
-    const QString name = QString::fromStdString(FileName);
-    QImageReader reader(name);
-    reader.setAutoTransform(false);
-    if (target && reader.format() == "jpeg") {
+    return LoadPicture(FileName, [&](QImageReader& reader) {
+        if (!target || reader.format() != "jpeg") return;
         if (const std::optional<QSize> reduced = ReducedDecodeSize(reader.size(), *target))
             reader.setScaledSize(*reduced);
-    }
-    QImage picture = reader.read();
-    if (!picture.isNull()) return picture;
-    if (!QFileInfo(name).isFile())
-        throw ImagingError(imaging_error::kFileNotFound, "File not found: " + FileName);
-    throw ImagingError(imaging_error::kInvalidPicture, "Invalid picture: " + FileName);
+    });
 }
 
 std::string ErrorDescription(int number, const std::string& text) {

@@ -83,10 +83,11 @@ bool cImage::CopyStdPicture(const QImage& TheStdPicture, int16_t& iBitCount) {
     return true;
 }
 
-QImage LoadPicture(const std::string& FileName) {
+QImage LoadPicture(const std::string& FileName, const std::function<void(QImageReader&)>& prepare) {
     const QString name = QString::fromStdString(FileName);
     QImageReader reader(name);
     reader.setAutoTransform(false);
+    if (prepare) prepare(reader);
     QImage picture = reader.read();
     if (!picture.isNull()) return picture;
     if (!QFileInfo(name).isFile())
