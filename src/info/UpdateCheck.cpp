@@ -61,7 +61,7 @@ std::string AutoUpdateRequestUrl(const ProgramState& state) {
 
 bool FetchUpdateAnswer(const ProgramState& state, const std::string& url, int timeoutMs) {
     // No cache stands between us and the server, so there is no cached copy to drop first.
-    if (DownloadFile(url, AnswerPath(state), timeoutMs) != kDownloadOk) return false;
+    if (DownloadFile(url, AnswerPath(state), timeoutMs, kUpdateAnswerMaxBytes) != kDownloadOk) return false;
     const std::string version = ReadIniFile(AnswerPath(state), kVersionSection, "version");
     return !version.empty() && version != kIniUnknown;
 }

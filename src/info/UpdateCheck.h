@@ -2,6 +2,7 @@
 // the answer, and the comparison of the answer's version with ours.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ inline constexpr std::string_view kVersionSection = "version";
 
 // How long a check may wait for the server before it counts as failed.
 inline constexpr int kUpdateTimeoutMs = 20000;
+// The most an answer may hold: eight values of at most 1023 characters fit many times
+// over, and anything longer is not an answer of the version script.
+inline constexpr int64_t kUpdateAnswerMaxBytes = 64 * 1024;
 
 // Percent-encodes everything but letters, digits and "-._~", so a blank goes out as
 // "%20" and a "&" or "#" cannot end the value early.
@@ -28,8 +32,8 @@ std::string UpdateRequestUrl(const ProgramState& state);
 std::string AutoUpdateRequestUrl(const ProgramState& state);
 
 // Downloads `url` into the answer file. True only for a complete answer that names a
-// version: an error page, a cut-off answer or a time-out are failures, and so is an
-// answer without the key "version" (it cannot say whether ours is current).
+// version: an error page, a cut-off or overlong answer or a time-out are failures, and
+// so is an answer without the key "version" (it cannot say whether ours is current).
 bool FetchUpdateAnswer(const ProgramState& state, const std::string& url, int timeoutMs);
 
 // True when `webVersion` (major.minor.revision as the server writes it) is newer than

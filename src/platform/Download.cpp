@@ -1,54 +1,83 @@
 #include "platform/Download.h"
 
+#include <unistd.h>
+
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <memory>
 
 #include "platform/BusyCursor.h"
+#include "platform/DropUserInput.h"
 
 namespace lumeno {
 namespace {
 
 constexpr int kMaxRedirects = 5;
+// How far Qt may read ahead of us, so a long answer is not buffered behind our back.
+constexpr qint64 kReadAhead = 64 * 1024;
 
 bool IsWebUrl(const QUrl& url) {
     return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
 }
 
-// One request, its body streamed into `out`; returns a status, or -1 with `redirect`
+// Appends what the reply has ready to `body`, reading at most one byte past the bound;
+// false when the answer turned out longer than `maxBytes`.
+bool TakeAvailable(QNetworkReply& reply, QByteArray& body, qint64 maxBytes) {
+    while (reply.bytesAvailable() > 0) {
+        const QByteArray chunk = reply.read(std::min(kReadAhead, maxBytes + 1 - body.size()));
+        if (chunk.isEmpty()) break;
+        body += chunk;
+        if (body.size() > maxBytes) return false;
+    }
+    return true;
+}
+
+bool AnnouncedTooLarge(const QNetworkReply& reply, qint64 maxBytes) {
+    const QVariant announced = reply.header(QNetworkRequest::ContentLengthHeader);
+    return announced.isValid() && announced.toLongLong() > maxBytes;
+}
+
+// One request, its body collected in `body`; returns a status, or -1 with `redirect`
 // set when the answer is a redirect to follow.
-int Fetch(QNetworkAccessManager& net, const QUrl& url, QSaveFile& out, QTimer& deadline, QUrl& redirect) {
+int Fetch(QNetworkAccessManager& net, const QUrl& url, QByteArray& body, qint64 maxBytes, QTimer& deadline,
+          QUrl& redirect) {
     if (!deadline.isActive()) return kDownloadTimedOut;
+    body.clear();
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     // Uncompressed, so the received length can be checked against Content-Length.
     request.setRawHeader("Accept-Encoding", "identity");
     std::unique_ptr<QNetworkReply> reply(net.get(request));
+    reply->setReadBufferSize(kReadAhead);
 
-    bool writeFailed = false;
+    bool tooLarge = false;
     QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
-        const QByteArray chunk = reply->readAll();
-        if (out.write(chunk) != chunk.size()) {
-            writeFailed = true;
+    const auto stopIfTooLarge = [&] {
+        if (!tooLarge && (AnnouncedTooLarge(*reply, maxBytes) || !TakeAvailable(*reply, body, maxBytes))) {
+            tooLarge = true;
             loop.quit();
         }
-    });
+    };
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, stopIfTooLarge);
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, stopIfTooLarge);
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!reply->isFinished()) loop.exec();
+    if (!tooLarge) stopIfTooLarge();
 
-    if (writeFailed) return kDownloadFileError;
+    if (tooLarge) {
+        reply->abort();
+        return kDownloadTooLarge;
+    }
     if (!reply->isFinished()) {
         reply->abort();
         return kDownloadTimedOut;
     }
-    const QByteArray rest = reply->readAll();
-    if (out.write(rest) != rest.size()) return kDownloadFileError;
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 300 && status < 400) {
@@ -62,29 +91,43 @@ int Fetch(QNetworkAccessManager& net, const QUrl& url, QSaveFile& out, QTimer& d
     }
     if (status < 200 || status >= 300) return kDownloadHttpError;
     const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-    if (announced.isValid() && announced.toLongLong() != out.size()) return kDownloadIncomplete;
+    if (announced.isValid() && announced.toLongLong() != body.size()) return kDownloadIncomplete;
     return kDownloadOk;
+}
+
+// Replaces `path` with `bytes` only when every write, flush and sync succeeded.
+bool WriteWhole(const QString& path, const QByteArray& bytes) {
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    const bool written = out.write(bytes) == bytes.size() && out.flush() && out.error() == QFileDevice::NoError &&
+                         ::fdatasync(out.handle()) == 0;
+    if (!written) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
 }
 
 }  // namespace
 
-int DownloadFile(const std::string& url, const std::string& localFile, int timeoutMs) {
+int DownloadFile(const std::string& url, const std::string& localFile, int timeoutMs, int64_t maxBytes) {
     QUrl current(QString::fromStdString(url), QUrl::TolerantMode);
     if (!IsWebUrl(current)) return kDownloadBadUrl;
 
     BusyCursor busy;
+    DropUserInput noInput;
     QNetworkAccessManager net;
     QTimer deadline;
     deadline.setSingleShot(true);
     deadline.start(timeoutMs);
 
+    QByteArray body;
     for (int redirects = 0;; ++redirects) {
-        QSaveFile out(QString::fromStdString(localFile));
-        if (!out.open(QIODevice::WriteOnly)) return kDownloadFileError;
         QUrl redirect;
-        const int status = Fetch(net, current, out, deadline, redirect);
-        if (status == kDownloadOk) return out.commit() ? kDownloadOk : kDownloadFileError;
-        out.cancelWriting();
+        const int status = Fetch(net, current, body, std::max<int64_t>(maxBytes, 0), deadline, redirect);
+        if (status == kDownloadOk) {
+            return WriteWhole(QString::fromStdString(localFile), body) ? kDownloadOk : kDownloadFileError;
+        }
         if (status != -1) return status;
         if (redirects == kMaxRedirects) return kDownloadTooManyRedirects;
         if (!IsWebUrl(redirect)) return kDownloadBadUrl;

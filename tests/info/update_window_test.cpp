@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <memory>
 
@@ -14,6 +16,7 @@
 #include "info/ui/frmUpdate.h"
 #include "platform/FileHelpers.h"
 #include "platform/HttpTestServer.h"
+#include "platform/TempFiles.h"
 
 namespace lumeno {
 namespace {
@@ -228,18 +231,65 @@ TEST_F(UpdateWindow, NoServerAtAllFails) {
 }
 
 TEST_F(UpdateWindow, ResultStaysRedAfterAFailureAndEarlierAnswerIsKept) {
-    Serve({{kRequest, Answer("2.9.14")}});
-    frmUpdate& w = Check();
-    EXPECT_EQ(w.lblResult->TextColor(), kBlue);
-    Serve(Http("500 Internal Server Error", ""));
-    CheckAgain();
+    // The longest real answer: every value at its full 1023 characters.
+    std::string longest = "[version]\r\nversion=2.9.14\r\n";
+    for (const char* key : {"date", "newsde1", "newsde2", "newsuk1", "newsuk2", "homepagede", "homepageuk"}) {
+        longest += std::string(key) + "=" + std::string(1023, 'n') + "\r\n";
+    }
+    const struct {
+        const char* what;
+        std::string answer;
+    } failures[] = {
+        {"server error", Http("500 Internal Server Error", "")},
+        {"overlong answer", Http("200 OK", "[version]\r\nversion=3.0.0\r\nnewsde1=" + std::string(5 << 20, 'x'))},
+        {"endless answer", HttpTestServer::kEndless},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.what);
+        Serve(Http("200 OK", longest));
+        frmUpdate& w = Check();
+        EXPECT_EQ(w.lblResult->TextColor(), kBlue);
+        const std::string earlier = test::ReadBytes(Path("webver.ini"));
+        EXPECT_TRUE(earlier == longest);
+        Serve(failure.answer);
+        CheckAgain();
+        EXPECT_EQ(w.lblResult->text(), QString::fromUtf8("Keine Verbindung zur Homepage möglich!"));
+        EXPECT_EQ(w.lblResult->TextColor(), kRed);
+        EXPECT_EQ(w.lblWebversion->text(), "Version auf dem Web: 2.9.14");  // kept from the first answer
+        EXPECT_TRUE(test::ReadBytes(Path("webver.ini")) == earlier);      // a failed download replaces nothing
+        Serve(Answer("2.9.13"));
+        CheckAgain();
+        EXPECT_EQ(w.lblResult->text(),
+                  QString::fromUtf8("Sie haben die aktuelle Version! - Hier klicken für die Homepage"));
+        EXPECT_EQ(w.lblResult->TextColor(), kRed);  // only a failure sets the colour
+        windows.Unload<frmUpdate>();
+    }
+}
+
+// The window takes no input while a check waits: clicks and keys made meanwhile are
+// dropped, not replayed as further checks once the wait is over.
+TEST_F(UpdateWindow, InputDuringACheckIsDropped) {
+    Serve(HttpTestServer::kHang);
+    frmUpdate& w = Window(1000);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTimer::singleShot(200, &w, [&] {
+        for (int i = 0; i < 3; ++i) QTest::mouseClick(w.BtnCheckUpdate, Qt::LeftButton);
+        QTest::keyClick(w.BtnCheckUpdate, Qt::Key_Space);
+        const QPoint onButton = w.BtnCheckUpdate->mapTo(&w, w.BtnCheckUpdate->rect().center());
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, onButton);
+        QCoreApplication::postEvent(w.BtnCheckUpdate, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, {}));
+        QCoreApplication::postEvent(w.BtnCheckUpdate, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, {}));
+    });
+    w.BtnCheckUpdate->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(server->Requests(), 1);
     EXPECT_EQ(w.lblResult->TextColor(), kRed);
-    EXPECT_EQ(w.lblWebversion->text(), "Version auf dem Web: 2.9.14");  // kept from the first answer
-    EXPECT_TRUE(FileExists(Path("webver.ini")));                        // a failed download replaces nothing
+    // Afterwards the window takes input again.
     Serve(Answer("2.9.13"));
-    CheckAgain();
-    EXPECT_EQ(w.lblResult->text(), QString::fromUtf8("Sie haben die aktuelle Version! - Hier klicken für die Homepage"));
-    EXPECT_EQ(w.lblResult->TextColor(), kRed);  // only a failure sets the colour
+    QTest::mouseClick(w.BtnCheckUpdate, Qt::LeftButton);
+    EXPECT_EQ(server->Requests(), 1);
+    EXPECT_EQ(w.lblWebversion->text(), "Version auf dem Web: 2.9.13");
 }
 
 TEST_F(UpdateWindow, UnknownLanguageSendsTheRequestButShowsNothing) {

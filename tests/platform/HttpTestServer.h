@@ -17,8 +17,11 @@ namespace lumeno::test {
 
 class HttpTestServer {
 public:
-    // path -> raw response; a path mapped to kHang gets no answer at all.
+    // path -> raw response; a path mapped to kHang gets no answer at all, one mapped
+    // to kEndless a 200 answer without length whose body never ends (it stops when
+    // the client goes away).
     static inline const std::string kHang = "<hang>";
+    static inline const std::string kEndless = "<endless>";
 
     explicit HttpTestServer(std::map<std::string, std::string> routes) : routes_(std::move(routes)) {
         std::promise<quint16> port;
@@ -66,11 +69,25 @@ private:
                 held.push_back(std::move(socket));
                 continue;
             }
+            if (answer == kEndless) {
+                SendEndlessly(*socket);
+                continue;
+            }
             socket->write(answer.data(), static_cast<qint64>(answer.size()));
             socket->waitForBytesWritten(2000);
             socket->disconnectFromHost();
             if (socket->state() != QAbstractSocket::UnconnectedState) socket->waitForDisconnected(2000);
         }
+    }
+
+    void SendEndlessly(QTcpSocket& socket) {
+        socket.write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+        const QByteArray chunk(64 * 1024, 'x');
+        while (!stop_ && socket.state() == QAbstractSocket::ConnectedState) {
+            socket.write(chunk);
+            if (!socket.waitForBytesWritten(2000)) break;
+        }
+        socket.abort();
     }
 
     std::map<std::string, std::string> routes_;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <fstream>
 
 #include "HttpTestServer.h"
 #include "TempFiles.h"
@@ -33,15 +35,17 @@ protected:
         {"/loop", Redirect("/loop")},
         {"/toftp", Redirect("ftp://127.0.0.1/x")},
         {"/hang", HttpTestServer::kHang},
+        {"/huge", Answer("200 OK", "Content-Length: 5242880\r\n", std::string(5 << 20, 'x'))},
+        {"/endless", HttpTestServer::kEndless},
     }};
     test::TempFolder dir;
     std::string target = dir.Path("webver.ini");
 
-    // Nothing may be left in the folder after a failure: neither target nor temporary file.
-    void ExpectNothingLeft(const char* what) {
-        EXPECT_TRUE(QDir(QString::fromStdString(dir.Path())).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
-            << what;
+    static QStringList Entries(const std::string& folder) {
+        return QDir(QString::fromStdString(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
+    // Nothing may be left in the folder after a failure: neither target nor temporary file.
+    void ExpectNothingLeft(const char* what) { EXPECT_TRUE(Entries(dir.Path()).isEmpty()) << what; }
 };
 
 TEST_F(Download, CompleteAnswersAreStored) {
@@ -94,6 +98,47 @@ TEST_F(Download, FailureKeepsAnEarlierFile) {
     test::WriteBytes(target, "installed");
     EXPECT_NE(DownloadFile(server.Url("/gone"), target), kDownloadOk);
     EXPECT_EQ(test::ReadBytes(target), "installed");
+}
+
+TEST_F(Download, AnswersPastTheBoundFailAndKeepTheEarlierFile) {
+    const struct {
+        const char* path;
+        int64_t maxBytes;
+        int status;
+    } cases[] = {
+        {"/ok", 5, kDownloadOk},  // exactly at the bound
+        {"/ok", 4, kDownloadTooLarge},
+        {"/unsized", 4, kDownloadTooLarge},
+        {"/huge", 64 * 1024, kDownloadTooLarge},
+        // Never ends: only a reader that stops at the bound gets an answer before the time-out.
+        {"/endless", 64 * 1024, kDownloadTooLarge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path + std::string(" ") + std::to_string(c.maxBytes));
+        test::WriteBytes(target, "installed");
+        EXPECT_EQ(DownloadFile(server.Url(c.path), target, 10000, c.maxBytes), c.status);
+        EXPECT_TRUE(test::ReadBytes(target) == (c.status == kDownloadOk ? "hello" : "installed"));
+        EXPECT_EQ(Entries(dir.Path()), QStringList{"webver.ini"});
+    }
+}
+
+// A full disk: the answer cannot be stored, which is a failure, and the earlier file
+// stays whole. Needs a small file system of its own, so it runs only where mounting works.
+TEST_F(Download, FullDiskIsAFailureAndKeepsTheEarlierFile) {
+    const std::string mountPoint = dir.Path("small");
+    QDir().mkpath(QString::fromStdString(mountPoint));
+    if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0) GTEST_SKIP() << "cannot mount a tmpfs here";
+    const std::string onSmall = mountPoint + "/webver.ini";
+    test::WriteBytes(onSmall, "installed");
+    {
+        std::ofstream filler(mountPoint + "/filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        for (int i = 0; i < 64 && filler.write(block.data(), block.size()).flush(); ++i) {}
+    }
+    EXPECT_EQ(DownloadFile(server.Url("/ok"), onSmall), kDownloadFileError);
+    EXPECT_EQ(test::ReadBytes(onSmall), "installed");
+    EXPECT_EQ(Entries(mountPoint), (QStringList{"filler", "webver.ini"}));
+    ::umount2(mountPoint.c_str(), MNT_DETACH);
 }
 
 TEST_F(Download, OnlyWebUrlsAreFetched) {
