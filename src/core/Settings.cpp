@@ -1,6 +1,7 @@
 #include "core/Settings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <limits>
 
@@ -38,16 +39,37 @@ int16_t RaiseCounter(const ProgramState& state, std::string_view section, std::s
     return raised;
 }
 
-std::string ServerHost(const ProgramState& state) {
-    return ConfigOrDefault(state, settings::kServer, kDefaultServer);
+ServerAddress ParseServerSetting(std::string_view value) {
+    ServerAddress server{"http", {}, {}};
+    const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    for (const std::string_view scheme : {"https", "http"}) {
+        const std::string prefix = std::string(scheme) + "://";
+        if (value.size() >= prefix.size() &&
+            std::equal(prefix.begin(), prefix.end(), value.begin(), [&](char p, char v) { return p == lower(v); })) {
+            server.scheme = scheme;
+            value.remove_prefix(prefix.size());
+            break;
+        }
+    }
+    if (value.ends_with('/')) value.remove_suffix(1);
+    server.authority = value;
+    server.host = value.substr(0, value.find(':'));
+    return server;
 }
+
+ServerAddress ConfiguredServer(const ProgramState& state) {
+    return ParseServerSetting(ConfigOrDefault(state, settings::kServer, kDefaultServer));
+}
+
+std::string ServerHost(const ProgramState& state) { return ConfiguredServer(state).host; }
 
 std::string FeedbackMailAddress(const ProgramState& state) {
     return ConfigOrDefault(state, settings::kFeedbackMail, kDefaultFeedbackMail);
 }
 
 std::string WebAddress(const ProgramState& state, std::string_view path) {
-    return "http://" + ServerHost(state) + std::string(path);
+    const ServerAddress server = ConfiguredServer(state);
+    return server.scheme + "://" + server.authority + std::string(path);
 }
 
 std::string_view HelpPagePath(std::string_view languageCode) {

@@ -48,12 +48,24 @@ int16_t SaturatingIncrement(int16_t value);
 // Reads a counter, raises it by one (saturating), stores it and returns the new value.
 int16_t RaiseCounter(const ProgramState& state, std::string_view section, std::string_view key);
 
-// Host name of the maker's web server ("server" of "config", else the default).
+// The "server" setting taken apart. It may be written "host", "host:port",
+// "http://host[:port]" or "https://host[:port]" (scheme in any letter case, one
+// trailing "/" allowed); without a scheme the server is reached over http.
+struct ServerAddress {
+    std::string scheme;     // "http" or "https"
+    std::string authority;  // host and port as written, "host[:port]"
+    std::string host;       // the host alone, for the name lookup
+};
+ServerAddress ParseServerSetting(std::string_view value);
+
+// The maker's web server ("server" of "config", else the default).
+ServerAddress ConfiguredServer(const ProgramState& state);
+// Its host name alone, without scheme and port.
 std::string ServerHost(const ProgramState& state);
 // Feedback mail address ("feedbackmail" of "config", else the default).
 std::string FeedbackMailAddress(const ProgramState& state);
 
-// "http://" + server + path.
+// Scheme and server of the setting, then `path`: "http://" + host[:port] + path.
 std::string WebAddress(const ProgramState& state, std::string_view path);
 
 // Paths of the help page and the homepage in `languageCode`; empty for a language

@@ -118,6 +118,29 @@ TEST(ConfiguredAddresses, HelpAndHomepageFollowTheLanguage) {
     }
 }
 
+TEST(ConfiguredAddresses, ServerIsWrittenWithOrWithoutSchemeAndPort) {
+    const struct {
+        const char* server;
+        const char* homepage;  // German homepage address built from it
+        const char* host;      // what the name lookup is given
+    } cases[] = {
+        {"www.example.com", "http://www.example.com/software/lumeno/lumeno.html", "www.example.com"},
+        {"www.example.com:8080", "http://www.example.com:8080/software/lumeno/lumeno.html", "www.example.com"},
+        {"http://www.example.com:8080", "http://www.example.com:8080/software/lumeno/lumeno.html", "www.example.com"},
+        {"HTTP://www.example.com/", "http://www.example.com/software/lumeno/lumeno.html", "www.example.com"},
+        {"https://www.example.com", "https://www.example.com/software/lumeno/lumeno.html", "www.example.com"},
+        {"Https://10.0.0.7:8443/", "https://10.0.0.7:8443/software/lumeno/lumeno.html", "10.0.0.7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.server);
+        TestProgram program;
+        program.WriteSettings(std::string("[config]\r\nserver=") + c.server + "\r\n");
+        program.state.LanguageCode = "de";
+        EXPECT_EQ(HomepageAddress(program.state), c.homepage);
+        EXPECT_EQ(ServerHost(program.state), c.host);
+    }
+}
+
 TEST(ProgramFolder, FilesLieDirectlyInItWithOneSeparator) {
     const struct {
         const char* folder;

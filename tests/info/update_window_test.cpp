@@ -292,6 +292,16 @@ TEST_F(UpdateWindow, InputDuringACheckIsDropped) {
     EXPECT_EQ(w.lblWebversion->text(), "Version auf dem Web: 2.9.13");
 }
 
+TEST_F(UpdateWindow, ServerMayBeWrittenWithItsScheme) {
+    Serve(Answer("2.9.13"));
+    const std::string hostAndPort = server->Url("").substr(std::string("http://").size());
+    state.WriteIni(settings::kConfig, settings::kServer, "HTTP://" + hostAndPort + "/");
+    frmUpdate& w = Check();
+    EXPECT_EQ(server->Targets(), std::vector<std::string>{kRequest});
+    EXPECT_EQ(w.lblResult->TextColor(), kBlue);
+    EXPECT_EQ(w.DoResolve(ServerHost(state)), "127.0.0.1");
+}
+
 TEST_F(UpdateWindow, UnknownLanguageSendsTheRequestButShowsNothing) {
     state.LanguageCode = "unknown";
     Serve(Answer("3.0.0"));
