@@ -26,9 +26,11 @@ inline constexpr std::string_view kInstallErrorText =
 inline constexpr std::string_view kRestartTitle = "Lumenowork";
 inline constexpr std::string_view kRestartText = "Programm bitte jetzt neu starten\r\nfür deutsche Benutzeroberfläche.";
 
-// The program folder cannot be written: settings and work files would be lost. In
-// the chosen language, or in both while no language has been chosen.
+// The program folder, or only the settings file in it, cannot be written: settings
+// and work files would be lost. In the chosen language, or in both while no language
+// has been chosen.
 inline constexpr std::string_view kFolderNotWritableTitle = "Lumeno";
 std::string FolderNotWritableText(std::string_view languageCode, std::string_view folder);
+std::string SettingsFileNotWritableText(std::string_view languageCode, std::string_view file);
 
 }  // namespace lumeno

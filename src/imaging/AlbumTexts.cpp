@@ -1,5 +1,6 @@
 #include "imaging/AlbumTexts.h"
 
+#include "platform/FileHelpers.h"
 #include "platform/Ini.h"
 
 namespace lumeno {
@@ -92,14 +93,36 @@ std::string FoundFilesText(int count, std::string_view languageCode) {
 std::string FailedPicturesText(std::span<const std::string> names, std::string_view languageCode) {
     constexpr size_t kListed = 5;
     const std::string_view text =
-        ByLanguage(languageCode, " Bild(er) konnten nicht gelesen, konvertiert oder geschrieben werden und wurden "
-                                 "übersprungen:",
-                   " picture(s) could not be read, converted or written and were skipped:");
+        ByLanguage(languageCode, " Bild(er) konnten nicht gelesen oder konvertiert werden und wurden übersprungen:",
+                   " picture(s) could not be read or converted and were skipped:");
     if (text.empty() || names.empty()) return {};
     std::string out = "\r\n" + std::to_string(names.size()) + std::string(text) + "\r\n";
     for (size_t i = 0; i < names.size() && i < kListed; ++i) out += (i ? ", " : "") + names[i];
     if (names.size() > kListed) out += ", ...";
     return out + "\r\n";
+}
+
+std::string TargetNotWritableText(const std::string& folder, int count, std::string_view languageCode) {
+    if (count <= 0 || !IsKnownLanguage(languageCode)) return {};
+    const std::string n = std::to_string(count);
+    return languageCode == kGerman
+               ? "\r\nIn das Zielverzeichnis konnte nicht geschrieben werden:\r\n" + folder + "\r\n" + n +
+                     " Bild(er) wurden nicht gespeichert.\r\n"
+               : "\r\nThe target directory could not be written to:\r\n" + folder + "\r\n" + n +
+                     " picture(s) were not saved.\r\n";
+}
+
+std::string ConversionProblemsText(const ConversionRun::Result& result, std::string_view languageCode) {
+    std::vector<std::string> failed;
+    std::string folder;
+    int notWritten = 0;
+    for (const ConversionRun::Picture& p : result.Pictures) {
+        if (p.Result == ConversionRun::Outcome::Failed) failed.push_back(FileNameOfPath(p.Source));
+        if (p.Result != ConversionRun::Outcome::NotWritten) continue;
+        // The folder as the user chose it: the target name without the picture's own name.
+        if (notWritten++ == 0) folder = p.Target.substr(0, p.Target.size() - FileNameOfPath(p.Target).size());
+    }
+    return TargetNotWritableText(folder, notWritten, languageCode) + FailedPicturesText(failed, languageCode);
 }
 
 std::string CounterText(int number, int count) { return IniNumber(number) + " / " + IniNumber(count); }

@@ -103,6 +103,8 @@ ConversionRun::Result ConversionRun::Run() {
                 try {
                     picture.Result = ready.Jpeg->SaveFile(picture.Target) == 0 ? Outcome::Written : Outcome::Exists;
                 } catch (const ImagingError& e) {
+                    // Past the encoder's own errors, what fails here is the file system.
+                    if (e.Number() != imaging_error::kMisuse) picture.Result = Outcome::NotWritten;
                     picture.Error = ErrorDescription(e.Number(), e.what());
                 } catch (const std::bad_alloc&) {
                     picture.Error = ErrorDescription(imaging_error::kOutOfMemory, "Out of memory: " + picture.Target);

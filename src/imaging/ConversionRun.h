@@ -35,7 +35,9 @@ public:
         std::function<void()> Yield;
     };
 
-    enum class Outcome { Written, Exists, Failed };
+    // Failed: the picture could not be read or converted; NotWritten: the converted
+    // picture could not be stored in the target folder.
+    enum class Outcome { Written, Exists, Failed, NotWritten };
     struct Picture {
         std::string Source;
         std::string Target;

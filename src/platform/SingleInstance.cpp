@@ -17,11 +17,13 @@ SingleInstance::Result SingleInstance::Acquire() {
     return lock_.error() == QLockFile::LockFailedError ? Result::AnotherInstance : Result::Unavailable;
 }
 
-bool CanWriteSettings(const std::string& settingsFile) {
+SettingsAccess CheckSettingsAccess(const std::string& settingsFile) {
     const QFileInfo file(QString::fromStdString(settingsFile));
-    if (file.exists() && (!file.isFile() || !file.isReadable() || !file.isWritable())) return false;
     QTemporaryFile probe(file.absoluteDir().filePath(".lumeno-write-test-XXXXXX"));
-    return probe.open();
+    if (!probe.open()) return SettingsAccess::FolderNotWritable;
+    if (file.exists() && (!file.isFile() || !file.isReadable() || !file.isWritable()))
+        return SettingsAccess::FileNotWritable;
+    return SettingsAccess::Writable;
 }
 
 }  // namespace lumeno

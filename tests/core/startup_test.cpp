@@ -146,37 +146,55 @@ TEST(Startup, MissingHeaderTemplateEndsWithTheInstallationError) {
     EXPECT_EQ(program.dialogs.calls[0].title, ToQString("Integritätscheck fehlgeschlagen!"));
     EXPECT_EQ(program.dialogs.calls[0].text, ToQString(kInstallErrorText));
     EXPECT_EQ(program.dialogs.calls[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(program.dialogs.calls[0].owner, nullptr) << "centred on the screen";
     frmMain& main = *program.windows.Find<frmMain>();
     EXPECT_FALSE(main.isVisible());
     EXPECT_EQ(main.BtnQuit->text(), "Beenden") << "no English texts";
     EXPECT_NE(program.SettingsText().find("debugcount= 1"), std::string::npos) << "the counters stay written";
 }
 
-TEST(Startup, UnwritableProgramFolderIsReportedInBothLanguagesBeforeAnythingElse) {
-    TestProgram program;
-    program.MakeInstallFiles();
-    // A folder where the settings file should be: nothing can be stored.
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(program.state.SettingsFile())));
-    program.dialogs.messageAnswers.push_back(MsgResult::Ok);
-    StartRun run(program);
-    EXPECT_FALSE(run.Start());
-    ASSERT_EQ(program.dialogs.calls.size(), 1u);
-    const QString text = program.dialogs.calls[0].text;
-    EXPECT_TRUE(text.contains("Lumeno kann in seinen Programmordner nicht schreiben"));
-    EXPECT_TRUE(text.contains("Lumeno cannot write to its program folder"));
-    EXPECT_TRUE(text.contains(QString::fromStdString(program.state.ProgramFolder)));
-    EXPECT_FALSE(program.windows.IsLoaded<frmLanguage>());
-    EXPECT_FALSE(program.windows.IsLoaded<frmSplash>());
-    // The lock was never tried, so it is not left behind.
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(program.Path("lumeno.lock"))));
+TEST(Startup, UnwritableSettingsAreReportedBeforeAnythingElse) {
+    const struct {
+        const char* what;
+        bool folderGone;  // else a folder stands where the settings file should be
+        const char* german;
+        const char* english;
+    } cases[] = {
+        {"folder", true, "Lumeno kann in seinen Programmordner nicht schreiben", "Lumeno cannot write to its program folder"},
+        {"file", false, "Lumeno kann seine Einstellungsdatei nicht schreiben", "Lumeno cannot write its settings file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgram program;
+        program.MakeInstallFiles();
+        if (c.folderGone) program.state.ProgramFolder = program.Path("gone");
+        else ASSERT_TRUE(QDir().mkpath(QString::fromStdString(program.state.SettingsFile())));
+        program.dialogs.messageAnswers.push_back(MsgResult::Ok);
+        StartRun run(program);
+        EXPECT_FALSE(run.Start());
+        ASSERT_EQ(program.dialogs.calls.size(), 1u);
+        // No language could be read, so both; the place named is the one at fault.
+        const QString text = program.dialogs.calls[0].text;
+        EXPECT_TRUE(text.contains(c.german));
+        EXPECT_TRUE(text.contains(c.english));
+        const std::string named = c.folderGone ? program.state.ProgramFolder : program.state.SettingsFile();
+        EXPECT_TRUE(text.contains(QString::fromStdString(named) + "\r\n"));
+        EXPECT_EQ(program.dialogs.calls[0].owner, nullptr) << "centred on the screen";
+        EXPECT_FALSE(program.windows.IsLoaded<frmLanguage>());
+        EXPECT_FALSE(program.windows.IsLoaded<frmSplash>());
+        // The lock was never tried, so it is not left behind.
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(program.Path("lumeno.lock"))));
+    }
 }
 
-TEST(FolderNotWritableText, InTheChosenLanguageOrBoth) {
-    EXPECT_EQ(FolderNotWritableText("de", "/x").find("cannot"), std::string::npos);
-    EXPECT_EQ(FolderNotWritableText("uk", "/x").find("Programmordner"), std::string::npos);
-    const std::string both = FolderNotWritableText("unknown", "/x");
-    EXPECT_NE(both.find("cannot"), std::string::npos);
-    EXPECT_NE(both.find("Programmordner"), std::string::npos);
+TEST(NotWritableTexts, InTheChosenLanguageOrBoth) {
+    for (auto text : {FolderNotWritableText, SettingsFileNotWritableText}) {
+        EXPECT_EQ(text("de", "/x").find("Lumeno cannot"), std::string::npos);
+        EXPECT_EQ(text("uk", "/x").find("Lumeno kann"), std::string::npos);
+        const std::string both = text("unknown", "/x");
+        EXPECT_NE(both.find("Lumeno cannot"), std::string::npos);
+        EXPECT_NE(both.find("Lumeno kann"), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -167,8 +167,20 @@ TEST_F(AlbumWindow, PicturesThatCouldNotBeConvertedAreNamedAfterTheRun) {
     w.txtFileName->setText("0100");
     w.BtnConvert->click();
     EXPECT_EQ(TargetNames(), (std::vector<std::string>{"PCIN0101.jpg", "PCIN0102.jpg"}));  // broken.jpg had 0100
-    EXPECT_EQ(w.LblInfo->text(), Text("\r\n1 Bild(er) konnten nicht gelesen, konvertiert oder geschrieben werden "
-                                      "und wurden übersprungen:\r\nbroken.jpg\r\n"));
+    EXPECT_EQ(w.LblInfo->text(), Text("\r\n1 Bild(er) konnten nicht gelesen oder konvertiert werden und wurden "
+                                      "übersprungen:\r\nbroken.jpg\r\n"));
+}
+
+TEST_F(AlbumWindow, ATargetFolderThatCannotBeWrittenIsSaidOnceNotPictureByPicture) {
+    AddPictures(3);
+    ListAlbumFiles(state.Album, Path("source"));
+    state.Album.AlbumTargetDir = Path("card gone") + "/";  // the card was taken out after choosing it
+    frmAlbum& w = Window();
+    w.txtFileName->setText("0100");
+    ASSERT_TRUE(w.BtnConvert->isEnabled());
+    w.BtnConvert->click();
+    EXPECT_EQ(w.LblInfo->text(), Text("\r\nIn das Zielverzeichnis konnte nicht geschrieben werden:\r\n" +
+                                      Path("card gone") + "/\r\n3 Bild(er) wurden nicht gespeichert.\r\n"));
 }
 
 TEST_F(AlbumWindow, EnglishTextsPromptsAndHelp) {

@@ -140,12 +140,12 @@ TEST_F(ConversionRunTest, UnwritableTargetFolderFailsEveryPictureWithoutEndingTh
     AddPictures(2);
     state.Album.AlbumTargetDir = Path("no such folder") + "/";
     const ConversionRun::Result result = Run();
-    EXPECT_EQ(Outcomes(result), std::vector<Outcome>(2, Outcome::Failed));
+    EXPECT_EQ(Outcomes(result), std::vector<Outcome>(2, Outcome::NotWritten));
     EXPECT_NE(result.Pictures[0].Error.find("PCIN0000.jpg"), std::string::npos) << result.Pictures[0].Error;
     if (geteuid() != 0) {  // permissions do not hold for root
         state.Album.AlbumTargetDir = Target("");
         QFile::setPermissions(QString::fromStdString(Path("target")), QFile::ReadOwner | QFile::ExeOwner);
-        EXPECT_EQ(Outcomes(Run()), std::vector<Outcome>(2, Outcome::Failed));
+        EXPECT_EQ(Outcomes(Run()), std::vector<Outcome>(2, Outcome::NotWritten));
         QFile::setPermissions(QString::fromStdString(Path("target")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         EXPECT_TRUE(TargetNames().empty());
     }

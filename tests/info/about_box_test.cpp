@@ -141,6 +141,22 @@ TEST_F(AboutBox, HomepageLinkOpensThePageOfTheLanguageAndCloses) {
     }
 }
 
+TEST_F(AboutBox, SeparatorsAreEtchedGreyOverWhite) {
+    const QImage shot = Open().grab().toImage();
+    // Rows 184 and 236 (2760 and 3540 twips) are grey along the whole line, the row
+    // below each is white; the white ends 2 pixels before the grey.
+    for (const int row : {184, 236}) {
+        SCOPED_TRACE(row);
+        for (const int x : {14, 200, 397}) {
+            EXPECT_EQ(shot.pixelColor(x, row), QColor(128, 128, 128)) << x;
+            EXPECT_EQ(shot.pixelColor(x, row + 1), QColor(Qt::white)) << x;
+        }
+        EXPECT_EQ(shot.pixelColor(399, row), QColor(128, 128, 128));
+        EXPECT_NE(shot.pixelColor(399, row + 1), QColor(Qt::white));
+        EXPECT_NE(shot.pixelColor(200, row - 1), QColor(Qt::white)) << "nothing white above the grey";
+    }
+}
+
 TEST_F(AboutBox, EnterAndEscapeClose) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         frmAbout& box = Open();

@@ -105,5 +105,20 @@ TEST_F(HistoryWindow, EnterAndEscapeInTheTextBoxPressOk) {
     }
 }
 
+TEST_F(HistoryWindow, TabMovesBetweenTheTextBoxAndOkWithoutTypingATab) {
+    FrmHistory& w = windows.Get<FrmHistory>();
+    w.TxtHistory->setPlainText("x");
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.TxtHistory->setFocus();
+    QTest::keyClick(w.TxtHistory, Qt::Key_Tab);
+    EXPECT_EQ(w.TxtHistory->toPlainText(), "x");
+    EXPECT_TRUE(w.cmdOK->hasFocus());
+    QTest::keyClick(w.cmdOK, Qt::Key_Tab);
+    EXPECT_TRUE(w.TxtHistory->hasFocus());
+    windows.Unload<FrmHistory>();
+}
+
 }  // namespace
 }  // namespace lumeno

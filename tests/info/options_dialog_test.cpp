@@ -45,6 +45,9 @@ TEST_F(OptionsDialog, OpensCentredOnTheFirstTab) {
     EXPECT_EQ(d.tbsOptions->currentIndex(), 0);
     EXPECT_EQ(VisiblePage(d), 0);
     EXPECT_FALSE(d.chkAutoUpdateCheck->isChecked());
+    // The outer size is the dialog's own: no frame is taken off that the window
+    // manager does not draw.
+    EXPECT_EQ(d.frameGeometry().size(), QSize(415, 360));
     const QRect screen = d.screen()->geometry();
     EXPECT_NEAR(d.pos().x(), (screen.width() - 415) / 2, 1);  // outer 6225 x 5400 twips
     EXPECT_NEAR(d.pos().y(), (screen.height() - 360) / 2, 1);

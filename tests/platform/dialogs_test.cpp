@@ -5,12 +5,14 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -131,6 +133,30 @@ TEST(QtDialogs, MessageBoxesShowPlainTextAndMapButtons) {
             else box->button(c.click)->click();
         });
         EXPECT_EQ(dialogs.Message(nullptr, "<b>Datei</b> fehlt", "Lumeno", MsgIcon::Exclamation, c.buttons), c.result);
+    }
+}
+
+TEST(QtDialogs, MessageBoxesOpenOverTheirOwnerOrCentredOnTheScreen) {
+    QtDialogs dialogs;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget owner;
+    owner.setGeometry(screen.left() + 40, screen.top() + 30, 500, 400);
+    owner.show();
+    for (QWidget* parent : {static_cast<QWidget*>(nullptr), &owner}) {
+        SCOPED_TRACE(parent ? "owner" : "none");
+        QRect placed;
+        bool explicitPlace = false;
+        WhenModal([&](QWidget* box) {
+            placed = box->frameGeometry();
+            // Left to the window manager, a box without an owner may go anywhere.
+            explicitPlace = box->testAttribute(Qt::WA_Moved);
+            box->close();
+        });
+        dialogs.Message(parent, "Lumeno konnte nicht alle Installationdateien finden und muss beendet werden.",
+                        "Lumeno", MsgIcon::Critical, MsgButtons::Ok);
+        const QPoint expected = parent ? owner.frameGeometry().center() : screen.center();
+        EXPECT_LE((placed.center() - expected).manhattanLength(), 2) << placed.x() << "," << placed.y();
+        EXPECT_TRUE(explicitPlace);
     }
 }
 

@@ -65,22 +65,23 @@ TEST(SingleInstance, FolderWithoutAccessIsNotAnotherInstance) {
     EXPECT_EQ(missingFolder.Acquire(), SingleInstance::Result::Unavailable);
 }
 
-TEST(CanWriteSettings, NeedsAWritableFolderAndFile) {
+TEST(CheckSettingsAccess, NamesTheFolderOrTheFileThatCannotBeWritten) {
     TempFolder dir;
-    EXPECT_TRUE(CanWriteSettings(dir.Path("lumeno.ini")));
+    EXPECT_EQ(CheckSettingsAccess(dir.Path("lumeno.ini")), SettingsAccess::Writable);
     test::WriteBytes(dir.Path("lumeno.ini"), "[config]\r\n");
-    EXPECT_TRUE(CanWriteSettings(dir.Path("lumeno.ini")));
-    EXPECT_FALSE(CanWriteSettings(dir.Path("missing/lumeno.ini")));
+    EXPECT_EQ(CheckSettingsAccess(dir.Path("lumeno.ini")), SettingsAccess::Writable);
+    EXPECT_EQ(CheckSettingsAccess(dir.Path("missing/lumeno.ini")), SettingsAccess::FolderNotWritable);
     QDir(QString::fromStdString(dir.Path())).mkdir("folder.ini");
-    EXPECT_FALSE(CanWriteSettings(dir.Path("folder.ini")));
+    EXPECT_EQ(CheckSettingsAccess(dir.Path("folder.ini")), SettingsAccess::FileNotWritable);
     EXPECT_TRUE(QDir(QString::fromStdString(dir.Path())).entryList(QStringList{".lumeno-write-test*"},
                                                                     QDir::Files | QDir::Hidden).isEmpty());
 
     if (geteuid() == 0) return;  // permissions do not bind root
     QFile::setPermissions(QString::fromStdString(dir.Path("lumeno.ini")), QFileDevice::ReadOwner);
-    EXPECT_FALSE(CanWriteSettings(dir.Path("lumeno.ini")));
+    EXPECT_EQ(CheckSettingsAccess(dir.Path("lumeno.ini")), SettingsAccess::FileNotWritable);
     QFile::setPermissions(QString::fromStdString(dir.Path()), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_FALSE(CanWriteSettings(dir.Path("other.ini")));
+    EXPECT_EQ(CheckSettingsAccess(dir.Path("lumeno.ini")), SettingsAccess::FolderNotWritable);
+    EXPECT_EQ(CheckSettingsAccess(dir.Path("other.ini")), SettingsAccess::FolderNotWritable);
     SingleInstance readOnlyFolder(dir.Path());
     EXPECT_EQ(readOnlyFolder.Acquire(), SingleInstance::Result::Unavailable);
     QFile::setPermissions(QString::fromStdString(dir.Path()),

@@ -178,10 +178,24 @@ TEST_F(GripWindow, HelpFollowsTheMouse) {
               "Aktiviert spezielle Bildverarbeitungen. Weitere Informationen dazu im Handbuch der Kamera.\n\n\n");
     MoveOver(grip.LblFokus[14]);
     EXPECT_EQ(grip.lblHelpbox->text(), QString::fromStdString(state.Def(1).ParamHint[14]).replace("\r\n", "\n"));
-    MoveOver(grip.LblFokus[2]);
-    EXPECT_TRUE(grip.lblHelpbox->text().startsWith("\nIn diesem Bereich legen Sie die Basisparameter"));
     MoveOver(grip.FrmButtons);
     EXPECT_EQ(grip.lblHelpbox->text(), QString::fromUtf8("\nWählen Sie hier die gewünschte Aktion.\n\n"));
+}
+
+TEST_F(GripWindow, BasicRowCaptionsShowTheHelpOfTheirFrame) {
+    for (const char* lang : {"de", "uk"}) {
+        SCOPED_TRACE(lang);
+        Select(1, lang);
+        frmGrip& grip = Open();
+        MoveOver(grip.frmModul);
+        const QString frame = grip.lblHelpbox->text();
+        EXPECT_TRUE(frame.startsWith("\nIn ")) << frame.toStdString();
+        for (int p = 0; p <= 13; ++p) {
+            grip.lblHelpbox->clear();
+            MoveOver(grip.LblFokus[p]);
+            EXPECT_EQ(grip.lblHelpbox->text(), frame) << p;
+        }
+    }
 }
 
 // Loads a picture, sets rows, saves, and reads the saved file back into a fresh editor.

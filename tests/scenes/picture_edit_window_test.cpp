@@ -177,6 +177,18 @@ TEST_F(PictureEditWindow, InEnglishTheLoadTicksEveryBoxAndTheSceneEditorsEditBut
     Close();
     EXPECT_TRUE(seen);
     EXPECT_FALSE(windows.IsLoaded<frmPictureEdit>());
+    // That editor was loaded with the scene editor, before its caption named the model;
+    // the next one loads now, and its English captions leave the plain caption.
+    EXPECT_EQ(grip.windowTitle(), "Create new BESTSHOT file for Casio EXILIM Pro EX-P600");
+    QString titleWhileOpen;
+    QTimer::singleShot(0, [&] {
+        titleWhileOpen = grip.windowTitle();
+        qobject_cast<frmPictureEdit*>(QApplication::activeModalWidget())->BtnCancel->click();
+    });
+    grip.BtnEdit->click();
+    Close();
+    EXPECT_EQ(titleWhileOpen, "Create new BESTSHOT file");
+    EXPECT_EQ(grip.windowTitle(), "Create new BESTSHOT file");
 }
 
 }  // namespace

@@ -94,8 +94,10 @@ std::optional<QColor> FakeDialogs::ChooseColor(QWidget*, const QColor& initial) 
     return Next(colorAnswers, calls.back());
 }
 
-MsgResult FakeDialogs::Message(QWidget*, const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) {
+MsgResult FakeDialogs::Message(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
+                               MsgButtons buttons) {
     Call& call = Record(calls, Kind::Message);
+    call.owner = parent;
     call.title = title;
     call.text = text;
     call.icon = icon;

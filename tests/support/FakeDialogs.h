@@ -26,6 +26,7 @@ public:
         QColor initialColor;
         MsgIcon icon = MsgIcon::None;
         MsgButtons buttons = MsgButtons::Ok;
+        const QWidget* owner = nullptr;  // message boxes: the window they open over
     };
 
     // Answers, used in order per kind; std::nullopt stands for a cancel.

@@ -50,9 +50,12 @@ bool Main(AppContext& ctx, SingleInstance& instance, const StartupOptions& optio
     state.LanguageCode = state.ReadIni(settings::kConfig, settings::kLanguage);
 
     // Settings and work files live in the program folder: say so rather than lose them.
-    if (!CanWriteSettings(state.SettingsFile())) {
-        ctx.dialogs.Message(nullptr, ToQString(FolderNotWritableText(state.LanguageCode, state.ProgramFolder)),
-                            ToQString(kFolderNotWritableTitle), MsgIcon::Critical, MsgButtons::Ok);
+    if (const SettingsAccess access = CheckSettingsAccess(state.SettingsFile()); access != SettingsAccess::Writable) {
+        const std::string text = access == SettingsAccess::FileNotWritable
+                                     ? SettingsFileNotWritableText(state.LanguageCode, state.SettingsFile())
+                                     : FolderNotWritableText(state.LanguageCode, state.ProgramFolder);
+        ctx.dialogs.Message(nullptr, ToQString(text), ToQString(kFolderNotWritableTitle), MsgIcon::Critical,
+                            MsgButtons::Ok);
         return false;
     }
 
@@ -85,7 +88,9 @@ bool Main(AppContext& ctx, SingleInstance& instance, const StartupOptions& optio
     main.show();
 
     if (!CheckInstallFiles(state)) {
-        ctx.dialogs.Message(&main, ToQString(kInstallErrorText), ToQString(kInstallErrorTitle), MsgIcon::Critical,
+        // Centred on the screen: the main window has only just been shown, and the
+        // window manager may not have placed it yet.
+        ctx.dialogs.Message(nullptr, ToQString(kInstallErrorText), ToQString(kInstallErrorTitle), MsgIcon::Critical,
                             MsgButtons::Ok);
         main.close();
         return false;

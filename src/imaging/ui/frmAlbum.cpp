@@ -273,11 +273,9 @@ void frmAlbum::BtnConvert_Click() {
     BtnMenu->setEnabled(true);
     running_ = false;
 
-    // A picture that could not be converted is no success: say which.
-    std::vector<std::string> failed;
-    for (const ConversionRun::Picture& p : result.Pictures)
-        if (p.Result == ConversionRun::Outcome::Failed) failed.push_back(FileNameOfPath(p.Source));
-    if (!failed.empty()) LblInfo->setText(ToQString(FailedPicturesText(failed, ctx_.state.LanguageCode)));
+    // A picture that could not be converted or stored is no success: say why.
+    const std::string problems = ConversionProblemsText(result, ctx_.state.LanguageCode);
+    if (!problems.empty()) LblInfo->setText(ToQString(problems));
 }
 
 void frmAlbum::CmdStop_Click() { album_.AlbumStopRequested = true; }

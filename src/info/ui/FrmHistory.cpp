@@ -25,6 +25,8 @@ FrmHistory::FrmHistory(AppContext& /*ctx*/) {
     TxtHistory->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     TxtHistory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TxtHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to OK, as in any dialog, instead of typing a tab into the history.
+    TxtHistory->setTabChangesFocus(true);
     // Enter and Escape press OK, also while the text box has the focus.
     TxtHistory->installEventFilter(this);
 

@@ -80,15 +80,15 @@ void frmAbout::ApplyEnglishCaptions() {
 
 void frmAbout::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
-    // Two etched separators, each a grey line over a white one (Line1 0 to 3).
+    // Two etched separators (Line1 0 to 3): a grey line with a white one of width 2
+    // beneath it. The white line is drawn first and from its given row downwards, so
+    // the grey line covers its upper edge and the white shows below the grey.
     QPainter p(this);
-    const auto line = [&](const QColor& colour, int width, int x1, int y1, int x2, int y2) {
-        p.setPen(QPen(colour, width));
-        p.drawLine(TwipsToPx(x1), TwipsToPx(y1), TwipsToPx(x2), TwipsToPx(y2));
-    };
     for (const int y : {2760, 3540}) {
-        line(QColor(128, 128, 128), 1, 210, y, 6000, y);
-        line(Qt::white, 2, 210, y + 15, 5970, y);
+        p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(TwipsToPx(210), TwipsToPx(y + 15) + 1), QPointF(TwipsToPx(5970), TwipsToPx(y) + 1));
+        p.setPen(QPen(QColor(128, 128, 128), 1));
+        p.drawLine(TwipsToPx(210), TwipsToPx(y), TwipsToPx(6000), TwipsToPx(y));
     }
 }
 

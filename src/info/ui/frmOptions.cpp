@@ -18,12 +18,9 @@ namespace lumeno {
 
 namespace {
 
-// Outer size when open, borders and title bar included, and the part of it that the
-// dialog frame takes.
+// Outer size when open, borders and title bar included.
 constexpr int kOuterWidth = 6225;
 constexpr int kOuterHeight = 5400;
-constexpr int kFrameWidth = 90;    // 3 pixels each side
-constexpr int kFrameHeight = 465;  // title bar and borders
 
 struct Tab {
     const char* caption;
@@ -42,7 +39,7 @@ frmOptions::frmOptions(AppContext& /*ctx*/) {
     setWindowTitle("Options");
     setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsSize(kOuterWidth - kFrameWidth, kOuterHeight - kFrameHeight));
+    FitOuterSize();
 
     // The tab strip draws the tabs and their frame; the pages lie over it.
     tbsOptions = Make<QTabWidget>(this, "tbsOptions", {105, 105, 5895, 4245});
@@ -85,6 +82,26 @@ frmOptions::frmOptions(AppContext& /*ctx*/) {
     connect(tbsOptions, &QTabWidget::currentChanged, this, &frmOptions::tbsOptions_Click);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmOptions::FitOuterSize() {
+    // The window manager adds its own frame around the client area, and each draws it
+    // differently: the client area is what is left of the outer size once the frame
+    // that this window actually has is taken off (none until it has been framed).
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize client = TwipsSize(kOuterWidth, kOuterHeight) - frame;
+    if (client != size() || minimumSize() != maximumSize()) setFixedSize(client);
+}
+
+void frmOptions::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FitOuterSize();
+}
+
+void frmOptions::moveEvent(QMoveEvent* event) {
+    // A window manager reports its frame when it takes the window in, as a move.
+    QDialog::moveEvent(event);
+    FitOuterSize();
 }
 
 void frmOptions::tbsOptions_Click() {

@@ -31,7 +31,11 @@ protected:
     // Key preview: the window sees every key before the focused control.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
 private:
+    void FitOuterSize();
     void tbsOptions_Click();
 };
 

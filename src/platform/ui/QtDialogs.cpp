@@ -2,7 +2,10 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
 
 #include "platform/FileFilter.h"
 #include "platform/ui/FolderBrowser.h"
@@ -35,6 +38,29 @@ QMessageBox::Icon ToQt(MsgIcon icon) {
     }
     return QMessageBox::NoIcon;
 }
+
+// A message box that opens centred over its owner's window, or on the screen when it
+// has none. The place is set explicitly: a window manager left to place a window by its
+// own rules may put one without an owner at the screen's top-left corner.
+class PlacedMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);  // the box takes its final size here
+        const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+        const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+        if (!screen) return;
+        const QRect area = screen->availableGeometry();
+        QRect box(QPoint(), frameGeometry().size());
+        box.moveCenter(owner && owner->isVisible() ? owner->frameGeometry().center() : area.center());
+        // Whole on the screen, where it can be.
+        box.moveLeft(std::max(area.left(), std::min(box.left(), area.right() + 1 - box.width())));
+        box.moveTop(std::max(area.top(), std::min(box.top(), area.bottom() + 1 - box.height())));
+        move(box.topLeft());
+    }
+};
 
 }  // namespace
 
@@ -70,7 +96,7 @@ std::optional<QColor> QtDialogs::ChooseColor(QWidget* parent, const QColor& init
 
 MsgResult QtDialogs::Message(QWidget* parent, const QString& text, const QString& title, MsgIcon icon,
                              MsgButtons buttons) {
-    QMessageBox box(parent);
+    PlacedMessageBox box(parent);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setWindowTitle(title);
