@@ -1,5 +1,6 @@
 #include "imaging/AlbumTexts.h"
 
+#include "imaging/PictureFile.h"
 #include "platform/Ini.h"
 
 namespace lumeno {
@@ -89,14 +90,20 @@ std::string FoundFilesText(int count, std::string_view languageCode) {
     return "Status: " + std::to_string(count) + std::string(suffix);
 }
 
-std::string FailedPicturesText(std::span<const std::string> names, std::string_view languageCode) {
+std::string FailedPicturesText(std::span<const std::string> names, std::string_view languageCode,
+                               SkipReason reason) {
     constexpr size_t kListed = 5;
-    const std::string_view text =
-        ByLanguage(languageCode, " Bild(er) konnten nicht gelesen, konvertiert oder geschrieben werden und wurden "
-                                 "übersprungen:",
-                   " picture(s) could not be read, converted or written and were skipped:");
+    const std::string most = std::to_string(kMostPicturePixels / 1000000);
+    const std::string tooLargeDe = " Bild(er) sind zu groß (mehr als " + most + " Megapixel) und wurden übersprungen:";
+    const std::string tooLargeUk = " picture(s) are too large (more than " + most + " megapixels) and were skipped:";
+    const std::string text(
+        reason == SkipReason::TooLarge
+            ? ByLanguage(languageCode, tooLargeDe, tooLargeUk)
+            : ByLanguage(languageCode,
+                         " Bild(er) konnten nicht gelesen, konvertiert oder geschrieben werden und wurden übersprungen:",
+                         " picture(s) could not be read, converted or written and were skipped:"));
     if (text.empty() || names.empty()) return {};
-    std::string out = "\r\n" + std::to_string(names.size()) + std::string(text) + "\r\n";
+    std::string out = "\r\n" + std::to_string(names.size()) + text + "\r\n";
     for (size_t i = 0; i < names.size() && i < kListed; ++i) out += (i ? ", " : "") + names[i];
     if (names.size() > kListed) out += ", ...";
     return out + "\r\n";

@@ -22,9 +22,13 @@ std::string_view OverwriteWarning(std::string_view languageCode);
 std::string_view FourDigitsWarning(std::string_view languageCode);
 // "Status: " + count + " Dateien gefunden" / " files found".
 std::string FoundFilesText(int count, std::string_view languageCode);
-// The pictures a run could not convert (file names, the first few of them listed);
+// Why a run skipped pictures: it could not convert them, or they have more pixels than
+// a picture may have.
+enum class SkipReason { Failed, TooLarge };
+// The pictures a run skipped for `reason` (file names, the first few of them listed);
 // empty when there are none.
-std::string FailedPicturesText(std::span<const std::string> names, std::string_view languageCode);
+std::string FailedPicturesText(std::span<const std::string> names, std::string_view languageCode,
+                               SkipReason reason = SkipReason::Failed);
 
 // " 1 / 3": picture number and count, each with its leading blank.
 std::string CounterText(int number, int count);

@@ -20,6 +20,7 @@
 #include "imaging/AlbumNames.h"
 #include "imaging/AlbumSettings.h"
 #include "imaging/ConversionRun.h"
+#include "imaging/ImagingError.h"
 #include "platform/Dialogs.h"
 #include "platform/FileHelpers.h"
 
@@ -273,11 +274,16 @@ void frmAlbum::BtnConvert_Click() {
     BtnMenu->setEnabled(true);
     running_ = false;
 
-    // A picture that could not be converted is no success: say which.
-    std::vector<std::string> failed;
-    for (const ConversionRun::Picture& p : result.Pictures)
-        if (p.Result == ConversionRun::Outcome::Failed) failed.push_back(FileNameOfPath(p.Source));
-    if (!failed.empty()) LblInfo->setText(ToQString(FailedPicturesText(failed, ctx_.state.LanguageCode)));
+    // A picture that could not be converted is no success: say which, and why when too large.
+    std::vector<std::string> failed, tooLarge;
+    for (const ConversionRun::Picture& p : result.Pictures) {
+        if (p.Result != ConversionRun::Outcome::Failed) continue;
+        (p.ErrorNumber == imaging_error::kPictureTooLarge ? tooLarge : failed).push_back(FileNameOfPath(p.Source));
+    }
+    const std::string& lang = ctx_.state.LanguageCode;
+    const std::string skipped =
+        FailedPicturesText(failed, lang) + FailedPicturesText(tooLarge, lang, SkipReason::TooLarge);
+    if (!skipped.empty()) LblInfo->setText(ToQString(skipped));
 }
 
 void frmAlbum::CmdStop_Click() { album_.AlbumStopRequested = true; }
