@@ -1,5 +1,7 @@
 #include "imaging/AlbumTexts.h"
 
+#include "imaging/ImagingError.h"
+#include "imaging/PictureFile.h"
 #include "platform/FileHelpers.h"
 #include "platform/Ini.h"
 
@@ -90,13 +92,20 @@ std::string FoundFilesText(int count, std::string_view languageCode) {
     return "Status: " + std::to_string(count) + std::string(suffix);
 }
 
-std::string FailedPicturesText(std::span<const std::string> names, std::string_view languageCode) {
+std::string FailedPicturesText(std::span<const std::string> names, std::string_view languageCode,
+                               SkipReason reason) {
     constexpr size_t kListed = 5;
-    const std::string_view text =
-        ByLanguage(languageCode, " Bild(er) konnten nicht gelesen oder konvertiert werden und wurden übersprungen:",
-                   " picture(s) could not be read or converted and were skipped:");
+    const std::string most = std::to_string(kMostPicturePixels / 1000000);
+    const std::string tooLargeDe = " Bild(er) sind zu groß (mehr als " + most + " Megapixel) und wurden übersprungen:";
+    const std::string tooLargeUk = " picture(s) are too large (more than " + most + " megapixels) and were skipped:";
+    const std::string text(
+        reason == SkipReason::TooLarge
+            ? ByLanguage(languageCode, tooLargeDe, tooLargeUk)
+            : ByLanguage(languageCode,
+                         " Bild(er) konnten nicht gelesen oder konvertiert werden und wurden übersprungen:",
+                         " picture(s) could not be read or converted and were skipped:"));
     if (text.empty() || names.empty()) return {};
-    std::string out = "\r\n" + std::to_string(names.size()) + std::string(text) + "\r\n";
+    std::string out = "\r\n" + std::to_string(names.size()) + text + "\r\n";
     for (size_t i = 0; i < names.size() && i < kListed; ++i) out += (i ? ", " : "") + names[i];
     if (names.size() > kListed) out += ", ...";
     return out + "\r\n";
@@ -113,16 +122,18 @@ std::string TargetNotWritableText(const std::string& folder, int count, std::str
 }
 
 std::string ConversionProblemsText(const ConversionRun::Result& result, std::string_view languageCode) {
-    std::vector<std::string> failed;
+    std::vector<std::string> failed, tooLarge;
     std::string folder;
     int notWritten = 0;
     for (const ConversionRun::Picture& p : result.Pictures) {
-        if (p.Result == ConversionRun::Outcome::Failed) failed.push_back(FileNameOfPath(p.Source));
+        if (p.Result == ConversionRun::Outcome::Failed)
+            (p.ErrorNumber == imaging_error::kPictureTooLarge ? tooLarge : failed).push_back(FileNameOfPath(p.Source));
         if (p.Result != ConversionRun::Outcome::NotWritten) continue;
         // The folder as the user chose it: the target name without the picture's own name.
         if (notWritten++ == 0) folder = p.Target.substr(0, p.Target.size() - FileNameOfPath(p.Target).size());
     }
-    return TargetNotWritableText(folder, notWritten, languageCode) + FailedPicturesText(failed, languageCode);
+    return TargetNotWritableText(folder, notWritten, languageCode) + FailedPicturesText(failed, languageCode) +
+           FailedPicturesText(tooLarge, languageCode, SkipReason::TooLarge);
 }
 
 std::string CounterText(int number, int count) { return IniNumber(number) + " / " + IniNumber(count); }

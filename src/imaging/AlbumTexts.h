@@ -23,13 +23,17 @@ std::string_view OverwriteWarning(std::string_view languageCode);
 std::string_view FourDigitsWarning(std::string_view languageCode);
 // "Status: " + count + " Dateien gefunden" / " files found".
 std::string FoundFilesText(int count, std::string_view languageCode);
-// The pictures a run could not read or convert (file names, the first few of them
-// listed); empty when there are none.
-std::string FailedPicturesText(std::span<const std::string> names, std::string_view languageCode);
+// Why a run skipped pictures: it could not convert them, or they have more pixels than
+// a picture may have.
+enum class SkipReason { Failed, TooLarge };
+// The pictures a run skipped for `reason` (file names, the first few of them listed);
+// empty when there are none.
+std::string FailedPicturesText(std::span<const std::string> names, std::string_view languageCode,
+                               SkipReason reason = SkipReason::Failed);
 // The target folder refused `count` converted pictures; empty when there are none.
 std::string TargetNotWritableText(const std::string& folder, int count, std::string_view languageCode);
 // What went wrong in a run, for the info label after it: the target folder that could
-// not be written, then the pictures that could not be read or converted.
+// not be written, then the pictures that could not be read or converted, then those too large.
 std::string ConversionProblemsText(const ConversionRun::Result& result, std::string_view languageCode);
 
 // " 1 / 3": picture number and count, each with its leading blank.

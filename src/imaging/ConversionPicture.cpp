@@ -6,25 +6,13 @@
 #include "imaging/AlbumSettings.h"
 #include "imaging/ImagingError.h"
 #include "imaging/PictureFile.h"
+#include "imaging/ReducedDecode.h"
 
 namespace lumeno {
 
-std::optional<QSize> ReducedDecodeSize(QSize full, QSize target) {
-    // Only exact fractions: the decoder then scales inside the DCT and nothing
-    // stretches its result afterwards.
-    for (int d : {8, 4, 2}) {
-        if (full.width() % d != 0 || full.height() % d != 0) continue;
-        const QSize reduced(full.width() / d, full.height() / d);
-        if (reduced.width() >= target.width() && reduced.height() >= target.height()) return reduced;
-    }
-    return std::nullopt;
-}
-
 QImage LoadPictureForSize(const std::string& FileName, std::optional<QSize> target) {
     return LoadPicture(FileName, [&](QImageReader& reader) {
-        if (!target || reader.format() != "jpeg") return;
-        if (const std::optional<QSize> reduced = ReducedDecodeSize(reader.size(), *target))
-            reader.setScaledSize(*reduced);
+        if (target) SetUpReducedDecode(reader, *target, true);
     });
 }
 
@@ -61,8 +49,10 @@ PreparedPicture PreparePicture(const std::string& source, int16_t shrinkIndex, i
         prepared.Jpeg = std::move(jpeg);
     } catch (const ImagingError& e) {
         prepared.Error = ErrorDescription(e.Number(), e.what());
+        prepared.ErrorNumber = e.Number();
     } catch (const std::bad_alloc&) {
         prepared.Error = ErrorDescription(imaging_error::kOutOfMemory, "Out of memory: " + source);
+        prepared.ErrorNumber = imaging_error::kOutOfMemory;
     } catch (const std::exception& e) {
         prepared.Error = e.what();
     }

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QSize>
 
+#include "imaging/ReducedDecode.h"
 #include "imaging/cJpeg.h"
 
 namespace lumeno {
@@ -19,6 +20,7 @@ struct PreparedPicture {
     std::unique_ptr<cJpeg> Jpeg;  // sampled and ready for SaveFile; none when it failed
     QImage Preview;               // the picture at the preview size, when one was asked for
     std::string Error;            // why it failed
+    int ErrorNumber = 0;          // its number (ImagingError), 0 when none is known
 };
 
 // "error N: text", as a run reports a picture it could not convert.
@@ -27,13 +29,11 @@ std::string ErrorDescription(int number, const std::string& text);
 PreparedPicture PreparePicture(const std::string& source, int16_t shrinkIndex, int16_t quality, QSize previewSize);
 
 // The picture in a file as stored (no rotation by its orientation tag). For a target
-// size, a JPEG whose sides are a multiple of 2, 4 or 8 is decoded at the smallest
-// such fraction (libjpeg's reduced DCT) that still covers the target, since the box
-// resample comes next anyway. Raises ImagingError 53 for a missing file, 481 for one
-// that holds no picture.
+// size, a JPEG whose sides are a multiple of 2, 4 or 8 is decoded at the smallest such
+// fraction (libjpeg's reduced DCT) that still covers the target, since the box resample
+// comes next anyway; a picture too large for a full decode is reduced whatever its
+// sides (SetUpReducedDecode). Raises ImagingError 53 for a missing file, 480 for one
+// of more than kMostPicturePixels, 481 for one that holds no picture.
 QImage LoadPictureForSize(const std::string& FileName, std::optional<QSize> target);
-
-// The reduced size the decoder is asked for, or none for a full decode.
-std::optional<QSize> ReducedDecodeSize(QSize full, QSize target);
 
 }  // namespace lumeno

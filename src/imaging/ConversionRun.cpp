@@ -98,6 +98,7 @@ ConversionRun::Result ConversionRun::Run() {
             if (cb.Preview && !ready.Preview.isNull()) cb.Preview(ready.Preview);
             if (!ready.Jpeg) {
                 picture.Error = ready.Error;
+                picture.ErrorNumber = ready.ErrorNumber;
             } else {
                 yield();
                 try {

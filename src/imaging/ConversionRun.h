@@ -43,6 +43,7 @@ public:
         std::string Target;
         Outcome Result = Outcome::Failed;
         std::string Error;
+        int ErrorNumber = 0;  // of a picture that could not be prepared; 0 otherwise
     };
     struct Result {
         std::vector<Picture> Pictures;  // those taken in turn, in list order

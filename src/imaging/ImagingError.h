@@ -1,7 +1,7 @@
 // The numbered error that the raster, the picture loader and the JPEG encoder raise.
 // Callers report the number as they report every other error (the encoder's misuse
 // errors carry 1, file errors the usual file-error numbers, 481 a picture that cannot
-// be used).
+// be used, 480 one too large to be held).
 #pragma once
 
 #include <stdexcept>
@@ -31,6 +31,7 @@ inline constexpr int kDiskFull = 61;           // "Disk full"
 inline constexpr int kPermissionDenied = 70;   // "Permission denied"
 inline constexpr int kPathFileAccess = 75;     // "Path/File access error"
 inline constexpr int kPathNotFound = 76;       // "Path not found"
+inline constexpr int kPictureTooLarge = 480;   // "Can't create AutoRedraw image": more pixels than a raster may hold
 inline constexpr int kInvalidPicture = 481;    // "Invalid picture"
 }  // namespace imaging_error
 

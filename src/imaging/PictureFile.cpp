@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #include "imaging/ImagingError.h"
@@ -84,9 +85,16 @@ bool cImage::CopyStdPicture(const QImage& TheStdPicture, int16_t& iBitCount) {
 }
 
 QImage LoadPicture(const std::string& FileName, const std::function<void(QImageReader&)>& prepare) {
+    // The toolkit's own limit (128 MiB) would refuse photos of 34 megapixels; it is
+    // raised to ours, which stays the guard for formats whose header gives no size.
+    static std::once_flag limit;
+    std::call_once(limit, [] { QImageReader::setAllocationLimit(int(kMostPicturePixels * 4 >> 20)); });
     const QString name = QString::fromStdString(FileName);
     QImageReader reader(name);
     reader.setAutoTransform(false);
+    // Judged by the header alone, so a small file that claims a vast picture costs nothing.
+    if (const QSize size = reader.size(); size.isValid() && int64_t(size.width()) * size.height() > kMostPicturePixels)
+        throw ImagingError(imaging_error::kPictureTooLarge, "Picture too large: " + FileName);
     if (prepare) prepare(reader);
     QImage picture = reader.read();
     if (!picture.isNull()) return picture;

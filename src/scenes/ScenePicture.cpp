@@ -1,6 +1,7 @@
 #include "scenes/ScenePicture.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <new>
 
 #include "core/Language.h"
@@ -8,6 +9,7 @@
 #include "core/Settings.h"
 #include "imaging/ImagingError.h"
 #include "imaging/PictureFile.h"
+#include "imaging/ReducedDecode.h"
 #include "imaging/cImage.h"
 #include "imaging/cJpeg.h"
 #include "platform/Dialogs.h"
@@ -19,13 +21,17 @@ namespace lumeno {
 
 namespace {
 constexpr int32_t kSceneQuality = 90;
+constexpr QSize kSceneLoadSize(640, 480);
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-std::optional<QImage> LoadScenePicture(const std::string& path) {
+std::optional<QImage> LoadScenePicture(const std::string& path, int* errorNumber) {
     try {
-        return LoadPicture(path);
-    } catch (const ImagingError&) {
+        // The windows show the picture small and stretch it to 160x120, so a picture too
+        // large to decode whole is decoded at a fraction that still covers this size.
+        return LoadPicture(path, [](QImageReader& reader) { SetUpReducedDecode(reader, kSceneLoadSize, false); });
+    } catch (const ImagingError& e) {
+        if (errorNumber) *errorNumber = e.Number();
         return std::nullopt;
     }
 }

@@ -16,8 +16,10 @@ class Dialogs;
 inline constexpr int kScenePictureWidth = 160;
 inline constexpr int kScenePictureHeight = 120;
 
-// The picture in a file (JPEG, BMP, ...), or std::nullopt when it cannot be loaded.
-std::optional<QImage> LoadScenePicture(const std::string& path);
+// The picture in a file (JPEG, BMP, ...), or std::nullopt when it cannot be loaded
+// (then *errorNumber, when given, is the ImagingError's number). A JPEG too large to
+// decode whole comes at a fraction of its size, still at least 640x480.
+std::optional<QImage> LoadScenePicture(const std::string& path, int* errorNumber = nullptr);
 
 // `picture` stretched to exactly width x height, whatever its aspect ratio.
 QImage StretchPicture(const QImage& picture, int width, int height);

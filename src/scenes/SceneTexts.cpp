@@ -1,5 +1,8 @@
 #include "scenes/SceneTexts.h"
 
+#include "imaging/ImagingError.h"
+#include "imaging/PictureFile.h"
+
 namespace lumeno {
 
 namespace {
@@ -171,7 +174,23 @@ SceneMessage NotImportedMessage(std::string_view lang, const std::vector<std::st
                             "because they are not supported by your camera:" + nl + nl + list});
 }
 
-SceneMessage PictureLoadError(std::string_view lang) {
+namespace {
+SceneMessage PictureTooLargeError(std::string_view lang) {
+    const std::string nl = kCrLf;
+    const std::string most = std::to_string(kMostPicturePixels / 1000000);
+    return PickMessage(lang,
+                       {"Ladefehler", "Grafik konnte nicht geladen werden!" + nl + "Die Grafik ist zu groß: mehr als " +
+                                          most + " Megapixel werden nicht unterstützt." + nl +
+                                          "Bitte eine kleinere Grafik wählen."},
+                       {"Error loading file", "Could not load graphics file!" + nl +
+                                                  "The picture is too large: more than " + most +
+                                                  " megapixels are not supported." + nl +
+                                                  "Please choose a smaller graphics file."});
+}
+}  // namespace
+
+SceneMessage PictureLoadError(std::string_view lang, int errorNumber) {
+    if (errorNumber == imaging_error::kPictureTooLarge) return PictureTooLargeError(lang);
     const std::string nl = kCrLf;
     return PickMessage(lang,
                        {"Ladefehler", "Grafik konnte nicht geladen werden!" + nl +

@@ -48,7 +48,9 @@ SceneMessage ImportSameModelQuestion(std::string_view lang);
 SceneMessage SmartImportQuestion(std::string_view lang, const std::string& id);
 SceneMessage UnknownModelMessage(std::string_view lang, const std::string& id);
 SceneMessage NotImportedMessage(std::string_view lang, const std::vector<std::string>& lines);
-SceneMessage PictureLoadError(std::string_view lang);
+// The load error for the error number of the failed load: one that says the picture is
+// too large for 480 (more pixels than a picture may have), the general one otherwise.
+SceneMessage PictureLoadError(std::string_view lang, int errorNumber = 481);
 
 // Encoding the scene picture; 481 is a picture that cannot be loaded or saved.
 inline constexpr int kPictureError = 481;

@@ -19,6 +19,7 @@
 #include "scenes/RowValues.h"
 #include "scenes/ScenePicture.h"
 #include "platform/Ini.h"
+#include "support/FlatJpeg.h"
 
 namespace lumeno {
 namespace {
@@ -321,6 +322,25 @@ TEST_F(GripWindow, FilesThatAreNotWhatTheyClaimAreReportedAndChangeNothing) {
     QFile::copy(dir.filePath("pic.jpg"), dir.filePath("PIC.Jpe"));
     Drop(grip.ImgBestShotImage, dir.filePath("PIC.Jpe"));
     EXPECT_TRUE(dialogs.calls.empty());
+}
+
+TEST_F(GripWindow, APhotoOfFortyEightMegapixelsLoadsAndOneBeyondTheBoundIsCalledTooLarge) {
+    frmGrip& grip = Open();
+    ASSERT_TRUE(test::WriteFlatJpeg(dir.filePath("48mp.jpg").toStdString(), 8000, 6000));
+    grip.LoadPictureOrBestshot(dir.filePath("48mp.jpg").toStdString());
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_EQ(grip.PicBestShot.size(), QSize(160, 120));
+    EXPECT_EQ(grip.PicBestShot.pixel(80, 60), qRgb(128, 128, 128));
+    EXPECT_TRUE(grip.BtnSaveShot->isEnabled());
+
+    ASSERT_TRUE(test::WriteFlatJpeg(dir.filePath("vast.jpg").toStdString(), 65000, 65000, 1000));
+    dialogs.messageAnswers = {MsgResult::Ok};
+    grip.LoadPictureOrBestshot(dir.filePath("vast.jpg").toStdString());
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].title, "Ladefehler");
+    EXPECT_TRUE(dialogs.calls[0].text.contains(QString::fromUtf8("zu groß"))) << dialogs.calls[0].text.toStdString();
+    EXPECT_FALSE(dialogs.calls[0].text.contains("kleiner als"));
+    EXPECT_EQ(grip.PicBestShot.pixel(80, 60), qRgb(128, 128, 128));  // the earlier picture stays
 }
 
 TEST_F(GripWindow, SavingRefusesWorkFilesReportsFailuresAndNamesAMissingTemplate) {

@@ -20,6 +20,7 @@
 #include "imaging/AlbumNames.h"
 #include "imaging/AlbumSettings.h"
 #include "imaging/ConversionRun.h"
+#include "imaging/ImagingError.h"
 #include "platform/Dialogs.h"
 #include "platform/FileHelpers.h"
 

@@ -318,9 +318,10 @@ void frmGrip::LoadPictureOrBestshot(const std::string& path) {
         OfferBestshotImport(Scene(), path, *rows_);
         Render();
     }
-    const std::optional<QImage> picture = LoadScenePicture(path);
+    int error = 0;
+    const std::optional<QImage> picture = LoadScenePicture(path, &error);
     if (!picture) {
-        const SceneMessage m = PictureLoadError(ctx_.state.LanguageCode);
+        const SceneMessage m = PictureLoadError(ctx_.state.LanguageCode, error);
         if (IsKnownLanguage(ctx_.state.LanguageCode))
             ctx_.dialogs.Message(this, ToQString(m.text), ToQString(m.title), MsgIcon::Exclamation);
         return;

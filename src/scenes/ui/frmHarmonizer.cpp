@@ -109,8 +109,8 @@ void frmHarmonizer::ShowMessage(const std::string& title, const std::string& tex
     ctx_.dialogs.Message(this, ToQString(text), ToQString(title), exclamation ? MsgIcon::Exclamation : MsgIcon::Critical);
 }
 
-void frmHarmonizer::ShowLoadError() {
-    const SceneMessage m = PictureLoadError(ctx_.state.LanguageCode);
+void frmHarmonizer::ShowLoadError(int errorNumber) {
+    const SceneMessage m = PictureLoadError(ctx_.state.LanguageCode, errorNumber);
     ShowMessage(m.title, m.text);
 }
 
@@ -147,8 +147,9 @@ void frmHarmonizer::ImgBestshotTarget_Click() {
     if (!chosen || chosen->isEmpty()) return;
     const std::string path = chosen->toStdString();
 
-    const std::optional<QImage> picture = LoadScenePicture(path);
-    if (!picture) return ShowLoadError();
+    int error = 0;
+    const std::optional<QImage> picture = LoadScenePicture(path, &error);
+    if (!picture) return ShowLoadError(error);
     ImgBestshotTarget->setPixmap(QPixmap::fromImage(*picture));
     targetPicture_ = *picture;
     HarmonizerTargetPath = path;

@@ -59,7 +59,7 @@ private:
 
     const CameraDef& Def() const;
     void ShowMessage(const std::string& title, const std::string& text, bool exclamation = true);
-    void ShowLoadError();
+    void ShowLoadError(int errorNumber = 0);  // the number of the failed load, 0 when none
     // Builds the new file when both sides are chosen; otherwise there is nothing to save.
     void MergeWhenBothChosen();
 

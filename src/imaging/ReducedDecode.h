@@ -1,0 +1,40 @@
+// Decoding a large JPEG at a fraction of its size (libjpeg scales inside the DCT, at
+// 1/2, 1/4 or 1/8) when a smaller picture is all that is needed: the box resample that
+// follows then starts from a picture near the size of its result.
+#pragma once
+
+#include <optional>
+
+#include <QRect>
+#include <QSize>
+
+class QImageReader;
+
+namespace lumeno {
+
+struct ReducedDecode {
+    QRect Clip;  // the part of the picture decoded: all of it, or all but the last few
+                 // columns and rows when its sides are no multiple of the fraction
+    QSize Size;  // the decoded size: Clip's size divided by the fraction
+};
+
+// The reduced size for an exact fraction (both sides divide by it), the smallest that
+// still covers `target`, or none for a full decode.
+std::optional<QSize> ReducedDecodeSize(QSize full, QSize target);
+
+// As ReducedDecodeSize, and where `crop` allows it, for sides that do not divide too:
+// then fewer than 8 columns and rows at the right and bottom are left out, less than
+// one pixel of the result.
+std::optional<ReducedDecode> ChooseReducedDecode(QSize full, QSize target, bool crop);
+
+// Bytes of the picture the reader would decode at full size (rows padded as Qt pads them).
+qint64 DecodedBytes(QSize size, int bitsPerPixel);
+
+// Sets up `reader` (a JPEG; others are left alone) to decode a picture that covers
+// `target`. With `exactFractions`, an exact fraction is taken as before. A decode that
+// would not have fitted the toolkit's former allocation limit takes the smallest
+// fraction, cropped if need be; every other picture decodes as it always has, so its
+// result keeps its bytes.
+void SetUpReducedDecode(QImageReader& reader, QSize target, bool exactFractions);
+
+}  // namespace lumeno
