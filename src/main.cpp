@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "core/ui/AppContext.h"
 #include "core/ui/Artwork.h"
+#include "core/ui/DesignFont.h"
 #include "core/ui/Startup.h"
 #include "core/ui/WindowRegistry.h"
 #include "platform/SingleInstance.h"

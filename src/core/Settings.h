@@ -38,7 +38,8 @@ inline constexpr std::string_view kOpsysOld = "Win9x/NT";
 // The only place that names the server and the mail address; both can be overridden
 // in the settings file.
 inline constexpr std::string_view kDefaultServer = "lumeno.example.org";
-inline constexpr std::string_view kDefaultFeedbackMail = "feedback@lumeno.example.org";
+// Short enough for the about box's mail link.
+inline constexpr std::string_view kDefaultFeedbackMail = "lumeno@example.org";
 
 // A usage counter as stored, read wide and held to the 16-bit range, so no stored
 // value can stop the program.

@@ -83,8 +83,8 @@ TEST(ConfiguredAddresses, DefaultsUnlessTheSettingsFileNamesOthers) {
         const char* server;
         const char* mail;
     } cases[] = {
-        {"", "lumeno.example.org", "feedback@lumeno.example.org"},
-        {"[config]\r\nserver=\r\nfeedbackmail=\r\n", "lumeno.example.org", "feedback@lumeno.example.org"},
+        {"", "lumeno.example.org", "lumeno@example.org"},
+        {"[config]\r\nserver=\r\nfeedbackmail=\r\n", "lumeno.example.org", "lumeno@example.org"},
         {"[Config]\r\nServer=www.example.com\r\nFEEDBACKMAIL=me@example.com\r\n", "www.example.com", "me@example.com"},
     };
     for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,6 +11,7 @@
 #include <QString>
 #include <initializer_list>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "core/ui/AppContext.h"
@@ -25,11 +27,16 @@ struct TwipsPlace {
     int left, top, width, height;
 };
 
+// A closed list too narrow for its current text shows the whole text as its tool tip
+// (its drop-down is as wide as its widest item already).
+void ShowWholeChoices(QComboBox* combo);
+
 // A control named `name`; `args` go to its constructor before the parent.
 template <class W, class... Args>
 W* Make(QWidget* parent, const char* name, Args&&... args) {
     auto* w = new W(std::forward<Args>(args)..., parent);
     w->setObjectName(QString::fromUtf8(name));
+    if constexpr (std::is_base_of_v<QComboBox, W>) ShowWholeChoices(w);
     return w;
 }
 

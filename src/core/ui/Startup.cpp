@@ -15,6 +15,7 @@
 #include "core/Version.h"
 #include "core/ui/AppContext.h"
 #include "core/ui/EnglishCaptions.h"
+#include "core/ui/QtTexts.h"
 #include "core/ui/UiText.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/frmLanguage.h"
@@ -38,16 +39,11 @@ void WaitWithSplash(int ms) {
 
 }  // namespace
 
-void UseDesignFont() {
-    QFont font("Liberation Sans");
-    font.setPointSize(8);
-    QApplication::setFont(font);
-}
-
 bool Main(AppContext& ctx, SingleInstance& instance, const StartupOptions& options) {
     ProgramState& state = ctx.state;
     InitComboExControls();
     state.LanguageCode = state.ReadIni(settings::kConfig, settings::kLanguage);
+    UseQtTextsOf(state.LanguageCode);
 
     // Settings and work files live in the program folder: say so rather than lose them.
     if (const SettingsAccess access = CheckSettingsAccess(state.SettingsFile()); access != SettingsAccess::Writable) {

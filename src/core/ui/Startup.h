@@ -21,7 +21,4 @@ struct StartupOptions {
 // it must end (folder not writable, another instance, installation incomplete).
 bool Main(AppContext& ctx, SingleInstance& instance, const StartupOptions& options = {});
 
-// The font the windows were designed with, so texts fit their controls.
-void UseDesignFont();
-
 }  // namespace lumeno

@@ -8,6 +8,7 @@
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "core/ui/Artwork.h"
+#include "core/ui/QtTexts.h"
 #include "platform/ui/PlaceTwips.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/frmMain.h"
@@ -53,6 +54,7 @@ frmLanguage::frmLanguage(AppContext& ctx) : ctx_(ctx) {
 void frmLanguage::Choose(const char* languageCode) {
     ctx_.state.LanguageCode = languageCode;
     ctx_.state.WriteIni(settings::kConfig, settings::kLanguage, ctx_.state.LanguageCode);
+    UseQtTextsOf(ctx_.state.LanguageCode);
     englishChosen_ = ctx_.state.LanguageCode == kEnglish;
     accept();
 }

@@ -6,6 +6,7 @@
 #include "core/StartupTexts.h"
 #include "core/Version.h"
 #include "core/ui/Artwork.h"
+#include "core/ui/DesignFont.h"
 #include "platform/ui/PlaceTwips.h"
 #include "core/ui/UiText.h"
 
@@ -28,9 +29,8 @@ frmSplash::frmSplash(AppContext&) {
 
     lblVersion = new QLabel(fraMainFrame);
     lblVersion->setObjectName("lblVersion");
-    QFont font = lblVersion->font();
+    QFont font = DesignFont(12);
     font.setBold(true);
-    font.setPointSize(12);
     lblVersion->setFont(font);
     lblVersion->setText(ToQString(VersionLabel()));
     PlaceTwips(lblVersion, 255, 3330, 0, 0);

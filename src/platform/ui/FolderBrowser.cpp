@@ -1,5 +1,6 @@
 #include "platform/ui/FolderBrowser.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileSystemModel>
@@ -12,7 +13,8 @@
 namespace lumeno {
 
 FolderBrowser::FolderBrowser(QWidget* parent, const QString& prompt) : QDialog(parent) {
-    setWindowTitle(QString());
+    // The title of Qt's own folder dialog, in the language of Qt's texts.
+    setWindowTitle(QCoreApplication::translate("QFileDialog", "Find Directory"));
     auto* promptLabel = new QLabel(prompt, this);
     promptLabel->setTextFormat(Qt::PlainText);
     promptLabel->setWordWrap(true);

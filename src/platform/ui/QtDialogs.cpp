@@ -15,6 +15,8 @@ namespace {
 
 void Prepare(QFileDialog& dialog, const FileDialogRequest& request) {
     dialog.setWindowTitle(request.title);
+    // Qt's own dialog speaks the program's language; a desktop's would speak the system's.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     // Descriptions already name their patterns; the case-insensitive form stays out of sight.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     const QStringList filters = QtNameFilters(request.filter);
@@ -90,6 +92,7 @@ std::optional<QString> QtDialogs::BrowseFolder(QWidget* parent, const QString& p
 
 std::optional<QColor> QtDialogs::ChooseColor(QWidget* parent, const QColor& initial) {
     QColorDialog dialog(initial, parent);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid()) return std::nullopt;
     return dialog.selectedColor();
 }

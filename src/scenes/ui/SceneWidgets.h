@@ -11,15 +11,6 @@
 
 namespace lumeno {
 
-// The font the forms were laid out for: 8-point sans serif (11 pixels) of Arial's
-// widths, so design texts fit their design places.
-inline void UseDesignFont(QWidget* window) {
-    QFont font = window->font();
-    font.setFamily("Liberation Sans");
-    font.setPixelSize(11);
-    window->setFont(font);
-}
-
 // The window's client area of its design size, below a menu bar that the window may
 // add to its layout later.
 inline QWidget* MakeClientArea(QWidget* window, int widthTwips, int heightTwips) {

@@ -33,7 +33,6 @@ frmAnalyze::frmAnalyze(AppContext& ctx) : ctx_(ctx) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setModal(true);
-    UseDesignFont(this);
     BuildControls();
     BuildMenus();
     Load();

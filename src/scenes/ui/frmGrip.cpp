@@ -64,10 +64,6 @@ frmGrip::frmGrip(AppContext& ctx) : ctx_(ctx) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setModal(true);
-    // The design places its controls for the classic 8-point dialog font (11 pixels).
-    QFont dialogFont = font();
-    dialogFont.setPixelSize(11);
-    setFont(dialogFont);
     BuildControls();
     BuildMenus();
     Load();

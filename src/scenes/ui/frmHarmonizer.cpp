@@ -51,7 +51,6 @@ frmHarmonizer::frmHarmonizer(AppContext& ctx) : ctx_(ctx) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    UseDesignFont(this);
     BuildControls();
     Connect();
 }

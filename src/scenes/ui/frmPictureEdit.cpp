@@ -45,7 +45,6 @@ frmPictureEdit::frmPictureEdit(AppContext& ctx) : ctx_(ctx) {
     // A fixed tool window: no minimise or maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    UseDesignFont(this);
     BuildControls();
     Connect();
     // Load: the English texts, which count as edits of the three texts.
