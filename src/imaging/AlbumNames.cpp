@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <limits>
+
 #include "platform/FileHelpers.h"
 #include "platform/Ini.h"
 
@@ -9,7 +11,8 @@ namespace lumeno {
 
 std::string NextNameNumber(std::string_view number) {
     // The number at the start of the text, read as every stored number is read.
-    const long long v = IniToNumber(number) + 1;
+    const long long n = IniToNumber(number);
+    const long long v = n == std::numeric_limits<long long>::max() ? n : n + 1;
     if (v > 999) return std::to_string(v);
     if (v >= 100) return "0" + std::to_string(v);
     if (v >= 10) return "00" + std::to_string(v);
@@ -18,7 +21,7 @@ std::string NextNameNumber(std::string_view number) {
 
 std::string AlbumTargetName(std::string_view targetDir, std::string_view number) {
     std::string name(targetDir);
-    name += "PCIN";
+    name += kAlbumNamePrefix;
     name += number;
     name += ".jpg";
     return name;

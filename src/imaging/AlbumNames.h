@@ -11,8 +11,11 @@ namespace lumeno {
 
 // The number after `number`: its leading number (0 when it has none) plus one, with
 // leading zeros up to four digits, in full from 1000 on ("0009" -> "0010",
-// "9999" -> "10000", "abcd" -> "0001").
+// "9999" -> "10000", "abcd" -> "0001"). A number too large to count on stays as it is,
+// so its name is taken and skipped from then on.
 std::string NextNameNumber(std::string_view number);
+
+inline constexpr const char* kAlbumNamePrefix = "PCIN";
 
 // targetDir + "PCIN" + number + ".jpg".
 std::string AlbumTargetName(std::string_view targetDir, std::string_view number);

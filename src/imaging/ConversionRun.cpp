@@ -11,6 +11,7 @@
 #include "imaging/ImagingError.h"
 #include "imaging/PreparationPool.h"
 #include "platform/FileHelpers.h"
+#include "platform/SafeWrite.h"
 
 namespace lumeno {
 
@@ -51,6 +52,8 @@ ConversionRun::Result ConversionRun::Run() {
     std::string number = album.AlbumNameNumber;
 
     state_.AlbumRunCount = RaiseCounter(state_, settings::kDebug, settings::kBackupDebugCount);
+    // Pictures half-written by a run that was killed never got their names; drop them.
+    RemoveWriteTemporaries(album.AlbumTargetDir, kAlbumNamePrefix);
 
     const Callbacks& cb = callbacks_;
     const QSize previewSize = cb.Preview ? cb.PreviewSize : QSize();

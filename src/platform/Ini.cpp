@@ -1,14 +1,14 @@
 // The INI layer: each call reads the whole file, and a write replaces it in one
-// step (temporary file + rename), so a failed write never leaves half a file.
+// step through the safe writer, so a failed write leaves the file as it was.
 #include "platform/Ini.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 #include <algorithm>
 #include <limits>
 #include <vector>
 
+#include "platform/SafeWrite.h"
 #include "platform/TextEncoding.h"
 
 namespace lumeno {
@@ -125,13 +125,7 @@ Load LoadFile(const std::string& file, std::string& bytes) {
 }
 
 bool SaveFile(const std::string& file, const std::string& bytes) {
-    QSaveFile f(QString::fromStdString(file));
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return WriteFileReplacing(file, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) == 0;
 }
 
 // Names that would change the file's structure if written cannot be stored.
@@ -154,28 +148,21 @@ std::string ReadIniFile(const std::string& file, std::string_view section, std::
     return std::string(Utf8Prefix(doc.lines[*at].value(), kMaxValueChars));
 }
 
-bool WriteIniFile(std::string_view section, std::string_view key, std::optional<std::string_view> value,
-                  const std::string& file) {
-    section = Trim(section);
-    key = Trim(key);
-    if (!IsStorableName(section, false) || !IsStorableName(key, true)) return false;
+namespace {
 
-    std::string bytes;
-    const Load load = LoadFile(file, bytes);
-    if (load == Load::Failed) return false;  // never replace a file we could not read
-    Document doc = Document::Parse(bytes);
+// Sets (or, for std::nullopt, removes) one key in the document; true when it changed.
+bool ApplyValue(Document& doc, std::string_view section, std::string_view key, std::optional<std::string_view> value) {
     const auto range = doc.FindSection(section);
-
     if (!value) {
-        if (!range) return true;
+        if (!range) return false;
         const auto first = doc.lines.begin() + static_cast<std::ptrdiff_t>(range->first);
         const auto last = doc.lines.begin() + static_cast<std::ptrdiff_t>(range->second);
         const auto kept = std::remove_if(first, last, [&](const Line& l) {
             return l.kind == Line::Kind::Key && SameName(l.name(), key);
         });
-        if (kept == last) return true;
+        if (kept == last) return false;
         doc.lines.erase(kept, last);
-        return SaveFile(file, doc.Serialize());
+        return true;
     }
 
     // A line break inside a value would split it into lines of their own.
@@ -197,7 +184,32 @@ bool WriteIniFile(std::string_view section, std::string_view key, std::optional<
         doc.lines.insert(doc.lines.begin() + static_cast<std::ptrdiff_t>(insertAt),
                          MakeLine(std::string(key) + "=" + text));
     }
-    return SaveFile(file, doc.Serialize());
+    return true;
+}
+
+}  // namespace
+
+bool WriteIniFile(std::string_view section, std::string_view key, std::optional<std::string_view> value,
+                  const std::string& file) {
+    const IniValue one{std::string(key), value ? std::optional<std::string>(*value) : std::nullopt};
+    return WriteIniValues(section, std::span(&one, 1), file);
+}
+
+bool WriteIniValues(std::string_view section, std::span<const IniValue> values, const std::string& file) {
+    section = Trim(section);
+    if (!IsStorableName(section, false)) return false;
+    for (const IniValue& v : values)
+        if (!IsStorableName(Trim(v.key), true)) return false;
+
+    std::string bytes;
+    const Load load = LoadFile(file, bytes);
+    if (load == Load::Failed) return false;  // never replace a file we could not read
+    Document doc = Document::Parse(bytes);
+    bool changed = false;
+    for (const IniValue& v : values)
+        changed = ApplyValue(doc, section, Trim(v.key), v.value ? std::optional<std::string_view>(*v.value) : std::nullopt) ||
+                  changed;
+    return !changed || SaveFile(file, doc.Serialize());
 }
 
 std::string IniNumber(long long value) { return value >= 0 ? " " + std::to_string(value) : std::to_string(value); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,14 @@ std::string ReadIniFile(const std::string& file, std::string_view section, std::
 // Writes (or, for std::nullopt, removes) one key. Returns false when the file cannot be written.
 bool WriteIniFile(std::string_view section, std::string_view key, std::optional<std::string_view> value,
                   const std::string& file);
+
+// Several keys of one section in one step: either all of them are stored or, when the
+// file cannot be written, none, and the file stays as it was.
+struct IniValue {
+    std::string key;
+    std::optional<std::string> value;  // std::nullopt removes the key
+};
+bool WriteIniValues(std::string_view section, std::span<const IniValue> values, const std::string& file);
 
 // Numbers as the settings file stores them: a blank before a non-negative number.
 std::string IniNumber(long long value);

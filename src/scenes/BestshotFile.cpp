@@ -1,5 +1,6 @@
 #include "scenes/BestshotFile.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/ProgramState.h"
@@ -45,6 +46,11 @@ BuildError BuildBestshotFile(const ProgramState& state, int code, const RowPosit
     if (build.error != BuildError::None) return fail(build.error);
     if (!WriteFileBytes(target, build.bytes)) return fail(BuildError::CannotWrite);
     return BuildError::None;
+}
+
+bool IsCompleteBestshot(std::span<const uint8_t> file, const CameraDef& def) {
+    const size_t headerLength = def.HeaderLength > 0 ? static_cast<size_t>(def.HeaderLength) : 0;
+    return file.size() > std::max<size_t>(headerLength, 2) && file[0] == 0xFF && file[1] == 0xD8;
 }
 
 std::string ModelIdFromBytes(std::span<const uint8_t> file) {

@@ -40,6 +40,10 @@ BestshotBuild BuildBestshotBytes(std::span<const uint8_t> headerTemplate, std::s
 // no stale file can be saved.
 BuildError BuildBestshotFile(const ProgramState& state, int code, const RowPositions& rows);
 
+// True when `file` can be a whole BEST SHOT file of the model: a JPEG start and more
+// than HeaderLength bytes. An empty or cut file (a full disk) is not one.
+bool IsCompleteBestshot(std::span<const uint8_t> file, const CameraDef& def);
+
 // The model id a BEST SHOT file carries: nine bytes at offset 30, blanks trimmed,
 // then at most two trailing NULs removed. Fewer than 39 bytes give "", which no
 // model has.

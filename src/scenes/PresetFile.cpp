@@ -1,6 +1,7 @@
 #include "scenes/PresetFile.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QFileInfo>
 
@@ -25,13 +26,14 @@ PresetWrite WritePresetFile(const std::string& path, const CameraDef& def, const
         if (!head) return PresetWrite::WriteFailed;
         if (!LooksLikeTextFile(*head)) return PresetWrite::NotATextFile;
     }
-    bool written = true;
+    // All keys in one write, so a failure leaves an existing file exactly as it was.
+    std::vector<IniValue> values;
     for (int p = 0; p < kParamRows; ++p) {
         if (def.ParamName[p].empty()) continue;
         const int j = ChoiceAtPosition(def, p, rows[p]);
-        written = WriteIniFile(def.ShortName, def.ParamName[p], def.ChoiceLabel[p][j], path) && written;
+        values.push_back({def.ParamName[p], def.ChoiceLabel[p][j]});
     }
-    return written ? PresetWrite::Written : PresetWrite::WriteFailed;
+    return WriteIniValues(def.ShortName, values, path) ? PresetWrite::Written : PresetWrite::WriteFailed;
 }
 
 }  // namespace lumeno

@@ -5,6 +5,7 @@
 #include "core/ProgramState.h"
 #include "platform/Dialogs.h"
 #include "platform/FileHelpers.h"
+#include "platform/SafeWrite.h"
 #include "scenes/BestshotImport.h"
 #include "scenes/GripRows.h"
 #include "scenes/PresetFile.h"
@@ -77,6 +78,12 @@ std::optional<std::string> SaveBestshot(const SceneContext& ctx, const GripRows&
 
 std::optional<std::string> SaveWorkJpeAs(const SceneContext& ctx, const CameraDef& def) {
     const std::string& lang = ctx.state.LanguageCode;
+    // A work file that a full disk left empty or cut must never replace the user's file.
+    const auto bytes = ReadFileBytes(ctx.state.ProgramPath(kWorkJpe));
+    if (!bytes || !IsCompleteBestshot(*bytes, def)) {
+        if (IsKnownLanguage(lang)) Show(ctx, IncompleteWorkFileMessage(lang), MsgIcon::Exclamation);
+        return std::nullopt;
+    }
     FileDialogRequest request;
     request.title = Q(SaveBestshotTitle(lang));
     request.fileName = Q(def.FileTemplate);
@@ -88,9 +95,8 @@ std::optional<std::string> SaveWorkJpeAs(const SceneContext& ctx, const CameraDe
         if (IsKnownLanguage(lang)) Show(ctx, WorkFileTargetMessage(lang, target), MsgIcon::Exclamation);
         return std::nullopt;
     }
-    const auto bytes = ReadFileBytes(ctx.state.ProgramPath(kWorkJpe));
-    if (!bytes || !WriteFileBytes(target, *bytes)) {
-        if (IsKnownLanguage(lang)) Show(ctx, SaveFailedMessage(lang, target), MsgIcon::Exclamation);
+    if (const int error = WriteFileReplacing(target, *bytes)) {
+        if (IsKnownLanguage(lang)) Show(ctx, SaveFailedMessage(lang, target, error), MsgIcon::Exclamation);
         return std::nullopt;
     }
     return FileNameOfPath(target);

@@ -38,8 +38,9 @@ void ImportBestshotParameters(const SceneContext& ctx, const std::string& path, 
 std::optional<std::string> SaveBestshot(const SceneContext& ctx, const GripRows& rows);
 
 // Asks for a target (the model's template name and filter) and copies temp.jpe there;
-// a work file as target is refused and a failed copy reported. Returns the saved
-// file's name only when the copy succeeded.
+// an empty or cut temp.jpe is refused before anything is asked, a work file as target
+// is refused, and a failed copy, which leaves an existing target as it was, reported.
+// Returns the saved file's name only when the copy succeeded.
 std::optional<std::string> SaveWorkJpeAs(const SceneContext& ctx, const CameraDef& def);
 
 // Asks for a target and writes the rows' current labels as a preset file.

@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "core/ProgramState.h"
+#include "platform/SafeWrite.h"
 
 namespace lumeno {
 
@@ -22,14 +22,7 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path, size_
 }
 
 bool WriteFileBytes(const std::string& path, std::span<const uint8_t> bytes) {
-    QSaveFile file(Q(path));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileReplacing(path, bytes) == 0;
 }
 
 namespace {

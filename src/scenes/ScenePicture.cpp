@@ -1,7 +1,9 @@
 #include "scenes/ScenePicture.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <cerrno>
 #include <new>
 
 #include "core/Language.h"
@@ -14,6 +16,7 @@
 #include "imaging/cJpeg.h"
 #include "platform/Dialogs.h"
 #include "platform/FileHelpers.h"
+#include "platform/SafeWrite.h"
 #include "scenes/SceneFiles.h"
 #include "scenes/SceneTexts.h"
 
@@ -23,6 +26,15 @@ namespace {
 constexpr int32_t kSceneQuality = 90;
 constexpr QSize kSceneLoadSize(640, 480);
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The picture as a bitmap file's bytes; empty when it cannot be encoded.
+QByteArray BitmapBytes(const QImage& picture) {
+    QByteArray bytes;
+    if (picture.isNull()) return bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "BMP")) return {};
+    return bytes;
+}
 }  // namespace
 
 std::optional<QImage> LoadScenePicture(const std::string& path, int* errorNumber) {
@@ -72,8 +84,15 @@ int EncodeScenePictureFile(const ProgramState& state, const QImage& picture) {
     const std::string jpg = state.ProgramPath(kWorkJpg);
     int error = 0;
     try {
-        if (picture.isNull() || !picture.save(Q(bmp), "BMP"))
+        const QByteArray bitmap = BitmapBytes(picture);
+        if (bitmap.isEmpty()) throw ImagingError(imaging_error::kInvalidPicture, "Invalid picture: " + bmp);
+        const auto* data = reinterpret_cast<const uint8_t*>(bitmap.constData());
+        if (const int written = WriteFileReplacing(bmp, std::span(data, size_t(bitmap.size())))) {
+            // A full or failing disk is no fault of the picture; any other refusal to
+            // save the picture counts as the picture error.
+            if (written == ENOSPC || written == EDQUOT || written == EIO) throw FileError(written, bmp);
             throw ImagingError(imaging_error::kInvalidPicture, "Invalid picture: " + bmp);
+        }
         // SaveFile never overwrites, so an old temp.jpg would otherwise survive.
         if (FileExists(jpg) && !QFile::remove(Q(jpg)))
             throw ImagingError(imaging_error::kPathFileAccess, "Path/File access error: " + jpg);

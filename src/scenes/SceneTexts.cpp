@@ -1,5 +1,7 @@
 #include "scenes/SceneTexts.h"
 
+#include <cerrno>
+
 #include "imaging/ImagingError.h"
 #include "imaging/PictureFile.h"
 
@@ -239,11 +241,40 @@ SceneMessage BuildErrorMessage(std::string_view lang, BuildError error, const Ca
     return {};
 }
 
-SceneMessage SaveFailedMessage(std::string_view lang, const std::string& target) {
+namespace {
+// Why a write failed, as far as the user can act on it.
+std::string WriteFailureReason(std::string_view lang, int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return Pick(lang, " Der Datenträger ist voll.", " The disk is full.");
+    case EACCES:
+    case EPERM:
+    case EROFS: return Pick(lang, " Dort darf nicht geschrieben werden.", " Writing there is not permitted.");
+    default: return {};
+    }
+}
+}  // namespace
+
+SceneMessage SaveFailedMessage(std::string_view lang, const std::string& target, int error) {
+    const std::string nl = kCrLf;
+    const std::string reason = WriteFailureReason(lang, error);
     return PickMessage(lang,
                        {"Speichern fehlgeschlagen",
-                        "Die BESTSHOT-Datei konnte nicht als " + Quoted(target) + " gespeichert werden."},
-                       {"Saving failed", "The BESTSHOT file could not be saved as " + Quoted(target) + "."});
+                        "Die BESTSHOT-Datei konnte nicht als " + Quoted(target) + " gespeichert werden." + reason +
+                            nl + "Eine vorhandene Datei dieses Namens ist unverändert."},
+                       {"Saving failed", "The BESTSHOT file could not be saved as " + Quoted(target) + "." + reason +
+                                             nl + "An existing file of that name is unchanged."});
+}
+
+SceneMessage IncompleteWorkFileMessage(std::string_view lang) {
+    const std::string nl = kCrLf;
+    return PickMessage(lang,
+                       {"Speichern nicht möglich", "Die Arbeitsdatei \"temp.jpe\" im Programmordner ist leer oder "
+                                                   "unvollständig (ist der Datenträger voll?)." +
+                                                       nl + "Es wurde nichts gespeichert."},
+                       {"Cannot save", "The work file \"temp.jpe\" in the program folder is empty or incomplete "
+                                       "(is the disk full?)." +
+                                           nl + "Nothing was saved."});
 }
 
 SceneMessage WorkFileTargetMessage(std::string_view lang, const std::string& target) {
@@ -264,9 +295,12 @@ SceneMessage PresetNotTextMessage(std::string_view lang, const std::string& targ
 }
 
 SceneMessage PresetWriteFailedMessage(std::string_view lang, const std::string& target) {
+    const std::string nl = kCrLf;
     return PickMessage(lang,
-                       {"Preset nicht geschrieben", "Die Datei " + Quoted(target) + " konnte nicht geschrieben werden."},
-                       {"Preset not written", "The file " + Quoted(target) + " could not be written."});
+                       {"Preset nicht geschrieben", "Die Datei " + Quoted(target) + " konnte nicht geschrieben werden." +
+                                                        nl + "Eine vorhandene Datei ist unverändert."},
+                       {"Preset not written",
+                        "The file " + Quoted(target) + " could not be written." + nl + "An existing file is unchanged."});
 }
 
 }  // namespace lumeno

@@ -5,6 +5,7 @@
 #include "core/Settings.h"
 #include "core/StartupSettings.h"
 #include "support/TestProgram.h"
+#include "support/WriteFaults.h"
 
 namespace lumeno {
 namespace {
@@ -14,6 +15,19 @@ using test::TestProgram;
 bool HasLine(const TestProgram& program, const std::string& line) {
     const auto lines = program.SettingsLines();
     return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST(StartSettings, StartingOnAFullDiskKeepsTheSettingsFile) {
+    TestProgram program;
+    const std::string old = "[config]\r\nlanguage=uk\r\ncamtype=Z750\r\n[Debug]\r\ndebugcount= 41\r\n";
+    program.WriteSettings(old);
+    {
+        test::WriteFault full(write_faults::Step::Write, 1, ENOSPC, test::WriteFault::FromThenOn);
+        ReadStartSettings(program.state);
+        RecordOperatingSystem(program.state, true);
+    }
+    EXPECT_EQ(program.SettingsText(), old);
+    EXPECT_EQ(program.state.StartCount, 42);
 }
 
 TEST(StartSettings, StartCounterRisesByOneAndSaturates) {

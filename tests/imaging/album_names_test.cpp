@@ -18,6 +18,8 @@ TEST(AlbumNumbering, NextNumberKeepsFourDigitsAndGrowsPastThem) {
         {"9998", "9999"}, {"9999", "10000"}, {"10000", "10001"},
         // Not a number: counting starts again from 0.
         {"abcd", "0001"}, {"12ab", "0013"}, {" 007", "0008"},
+        // Too large to count on: the largest number, which then stays.
+        {"99999999999999999999", "9223372036854775807"}, {"9223372036854775807", "9223372036854775807"},
     };
     for (const auto& c : cases) EXPECT_EQ(NextNameNumber(c.number), c.next) << c.number;
 }

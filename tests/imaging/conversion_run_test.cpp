@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <csignal>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "ConversionFixtures.h"
 #include "core/Settings.h"
 #include "imaging/AlbumNames.h"
 #include "imaging/ConversionRun.h"
+#include "support/WriteFaults.h"
 
 namespace lumeno::test {
 namespace {
@@ -245,6 +248,54 @@ TEST_F(ConversionRunTest, LeftOverWorkPictureIsDeletedAtTheEnd) {
     WriteFile(Path("program/temp.bmp"), "old");
     Run();
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("program/temp.bmp"))));
+}
+
+TEST_F(ConversionRunTest, APictureThatCannotBeWrittenLeavesNeitherPictureNorTemporary) {
+    AddPictures(3);
+    ConversionRun::Result result;
+    {
+        // The run counter is written first, then one write per picture: the second picture's fails.
+        WriteFault full(write_faults::Step::Write, 3, ENOSPC);
+        result = Run();
+    }
+    EXPECT_EQ(Outcomes(result), (std::vector<Outcome>{Outcome::Written, Outcome::NotWritten, Outcome::Written}));
+    EXPECT_NE(result.Pictures[1].Error.find("PCIN0001.jpg"), std::string::npos) << result.Pictures[1].Error;
+    EXPECT_EQ(FolderEntries(Path("target")), (QStringList{"PCIN0000.jpg", "PCIN0002.jpg"}));
+    ExpectEveryTargetDecodes();
+}
+
+// A run killed while a picture is on its way to the card leaves only whole pictures;
+// the next run clears what the killed one left and reuses the free number.
+TEST_F(ConversionRunTest, AKilledRunLeavesOnlyWholePicturesAndTheNextRunTidiesUp) {
+    AddPictures(3);
+    List();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int placed = 0;
+        write_faults::BeforePlace([&](const std::string& temporary) {
+            if (temporary.find("PCIN") != std::string::npos && ++placed == 2) ::raise(SIGKILL);
+        });
+        ConversionRun run(state, {});
+        run.SetWorkers(1);
+        run.Run();
+        ::_exit(0);  // not reached: the second picture kills the run
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    const QStringList left = FolderEntries(Path("target"));
+    ASSERT_EQ(left.size(), 2) << left.join(", ").toStdString();
+    EXPECT_EQ(left[0].left(19), ".PCIN0001.jpg.part-");
+    EXPECT_EQ(left[1], "PCIN0000.jpg");
+    EXPECT_TRUE(DjpegStrictAccepts(Target("PCIN0000.jpg")));
+
+    state.Album.AlbumNameNumber = "0001";
+    const ConversionRun::Result again = Run();
+    EXPECT_EQ(Outcomes(again), std::vector<Outcome>(3, Outcome::Written));
+    EXPECT_EQ(FolderEntries(Path("target")), (QStringList{"PCIN0000.jpg", "PCIN0001.jpg", "PCIN0002.jpg", "PCIN0003.jpg"}));
+    ExpectEveryTargetDecodes();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "TempFiles.h"
 #include "platform/Ini.h"
+#include "support/WriteFaults.h"
 
 namespace lumeno {
 namespace {
@@ -156,6 +157,29 @@ TEST(IniWrite, FailedWriteReportsAndChangesNothing) {
     TempFolder dir;
     EXPECT_FALSE(WriteIniFile("a", "k", "1", dir.Path("no/such/folder.ini")));
     EXPECT_FALSE(WriteIniFile("a", "k", "1", dir.Path()));  // a folder, not a file
+}
+
+TEST(IniWrite, AWriteThatFailsOnTheDiskReportsAndLeavesTheFileWhole) {
+    TempFolder dir;
+    const std::string path = dir.Path("lumeno.ini");
+    const std::string old = "[config]\r\nlanguage=uk\r\n[Debug]\r\ndebugcount= 7\r\n";
+    WriteBytes(path, old);
+    test::WriteFault full(write_faults::Step::Write, 1, ENOSPC, test::WriteFault::FromThenOn);
+    EXPECT_FALSE(WriteIniFile("Debug", "debugcount", " 8", path));
+    EXPECT_FALSE(WriteIniFile("Debug", "debugcount", std::nullopt, path));
+    const IniValue values[] = {{"Fokus", "Auto"}, {"Blitz", "Aus"}};
+    EXPECT_FALSE(WriteIniValues("Ex P600", values, path));
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(test::FolderEntries(dir.Path()), QStringList{"lumeno.ini"});
+}
+
+TEST(IniWrite, SeveralKeysGoInOneStep) {
+    TempFolder dir;
+    const std::string path = dir.Path("p.lnp");
+    WriteBytes(path, "[other]\r\nx=1\r\n[Ex P600]\r\nFokus=Makro\r\n");
+    const IniValue values[] = {{"Fokus", "Auto"}, {"Blitz", "Aus"}, {"x", std::nullopt}};
+    EXPECT_TRUE(WriteIniValues("Ex P600", values, path));
+    EXPECT_EQ(ReadBytes(path), "[other]\r\nx=1\r\n[Ex P600]\r\nFokus=Auto\r\nBlitz=Aus\r\n");
 }
 
 TEST(IniWrite, UnreadableFileIsNotReplaced) {

@@ -1,0 +1,50 @@
+// The one way the program writes a file: the bytes go to a temporary file in the
+// target's folder, are written, synced and closed, and only then take the target's
+// name. Any failing step leaves the target as it was and removes the temporary file,
+// so a full disk, a pulled card or a killed process never leaves a cut file behind.
+// Paths are UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace lumeno {
+
+// 0 on success, else the errno of the first failing step. On failure the target is byte for byte as it
+// was and no temporary file remains.
+int WriteFileReplacing(const std::string& path, std::span<const uint8_t> bytes);  // temp in same folder, write, fsync, close, rename over
+int WriteFileNew(const std::string& path, std::span<const uint8_t> bytes);        // never replaces: EEXIST when the name is taken
+
+// True for the name (not the path) of a temporary file made by the two writers:
+// "." + the target's name + ".part-" + six letters or digits. Such a name never ends
+// in the target's extension, so no file listing by extension picks it up.
+bool IsWriteTemporaryName(std::string_view fileName);
+
+// Removes the temporary files that an interrupted write left directly in `folder` for
+// targets whose names begin with `targetPrefix`; returns how many it removed. An empty
+// folder stands for the current folder.
+int RemoveWriteTemporaries(const std::string& folder, std::string_view targetPrefix);
+
+// Fault injection for tests: the steps of a write that can be made to fail.
+namespace write_faults {
+
+enum class Step { Create, Write, Sync, Close, Place };
+
+// From now on the `nth` call (from 1) of `step` fails with `error`, once. Place counts
+// every attempt to give the temporary file its final name.
+void FailNth(Step step, int nth, int error);
+// As FailNth, but every call from the `nth` on fails, as on a disk that stays full.
+void FailFrom(Step step, int nth, int error);
+
+// Runs with the temporary file's path when it is complete, just before it is put in place.
+void BeforePlace(std::function<void(const std::string& temporary)> hook);
+
+// Disarms both.
+void Clear();
+
+}  // namespace write_faults
+
+}  // namespace lumeno

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "platform/SafeWrite.h"
+#include "platform/TempFiles.h"
+#include "support/WriteFaults.h"
+
+namespace lumeno {
+namespace {
+
+using test::FolderEntries;
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteFault;
+using write_faults::Step;
+
+std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+// Each step of a write, failing: the call reports the step's error, the old file (or
+// no file, for a new name) is what remains, and no temporary file is left.
+TEST(SafeWrite, EveryFailingStepLeavesTheFolderAsItWas) {
+    const std::vector<uint8_t> large(3u << 20, 0x5A);  // several pieces, the second one fails below
+    struct Case {
+        Step step;
+        int nth;
+        int error;
+        const std::vector<uint8_t>* bytes;
+    };
+    const std::vector<uint8_t> small = Bytes("new contents");
+    const Case cases[] = {
+        {Step::Create, 1, EACCES, &small}, {Step::Write, 1, ENOSPC, &small}, {Step::Write, 2, ENOSPC, &large},
+        {Step::Sync, 1, EIO, &small},      {Step::Close, 1, EDQUOT, &small}, {Step::Place, 1, EXDEV, &small},
+    };
+    for (const Case& c : cases) {
+        for (const bool replacing : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "step " << int(c.step) << " nth " << c.nth << (replacing ? " replacing" : " new"));
+            TempFolder folder;
+            const std::string target = folder.Path("lumeno.ini");
+            if (replacing) test::WriteBytes(target, "[config]\r\nlanguage=de\r\n");
+            const QStringList before = FolderEntries(folder.Path());
+            int result = 0;
+            {
+                WriteFault fault(c.step, c.nth, c.error);
+                result = replacing ? WriteFileReplacing(target, *c.bytes) : WriteFileNew(target, *c.bytes);
+            }
+            EXPECT_EQ(result, c.error);
+            EXPECT_EQ(FolderEntries(folder.Path()), before);
+            if (replacing) {
+                EXPECT_EQ(ReadBytes(target), "[config]\r\nlanguage=de\r\n");
+            }
+        }
+    }
+}
+
+TEST(SafeWrite, ReplacesWholeKeepsPermissionsAndRetriesAnInterruptedWrite) {
+    TempFolder folder;
+    const std::string target = folder.Path("settings.ini");
+    test::WriteBytes(target, std::string(5000, 'x'));
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    {
+        WriteFault interrupted(Step::Write, 1, EINTR);
+        EXPECT_EQ(WriteFileReplacing(target, Bytes("short")), 0);
+    }
+    EXPECT_EQ(ReadBytes(target), "short");
+    struct stat st;
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(FolderEntries(folder.Path()), QStringList{"settings.ini"});
+
+    // Through a link the file it names is replaced, the link stays.
+    const std::string link = folder.Path("link.ini");
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    EXPECT_EQ(WriteFileReplacing(link, Bytes("via link")), 0);
+    EXPECT_EQ(ReadBytes(target), "via link");
+    struct stat lst;
+    ASSERT_EQ(::lstat(link.c_str(), &lst), 0);
+    EXPECT_TRUE(S_ISLNK(lst.st_mode));
+
+    EXPECT_EQ(WriteFileReplacing(folder.Path(), Bytes("x")), EISDIR);
+    EXPECT_EQ(WriteFileReplacing(folder.Path("no/such/x"), Bytes("x")), ENOENT);
+}
+
+TEST(SafeWrite, ANewFileNeverReplacesWhatAppearsMeanwhile) {
+    TempFolder folder;
+    const std::string target = folder.Path("PCIN0000.jpg");
+    EXPECT_EQ(WriteFileNew(target, Bytes("first")), 0);
+    EXPECT_EQ(WriteFileNew(target, Bytes("second")), EEXIST);
+    EXPECT_EQ(ReadBytes(target), "first");
+
+    // Another program takes the name after the check: the file written meanwhile is dropped.
+    const std::string raced = folder.Path("PCIN0001.jpg");
+    {
+        WriteFault fault;
+        write_faults::BeforePlace([&](const std::string&) { test::WriteBytes(raced, "theirs"); });
+        EXPECT_EQ(WriteFileNew(raced, Bytes("ours")), EEXIST);
+    }
+    EXPECT_EQ(ReadBytes(raced), "theirs");
+
+    // Without the no-replace rename the name is claimed by a hard link instead.
+    const std::string linked = folder.Path("PCIN0002.jpg");
+    {
+        WriteFault noRename(Step::Place, 1, EINVAL);
+        EXPECT_EQ(WriteFileNew(linked, Bytes("linked")), 0);
+    }
+    EXPECT_EQ(ReadBytes(linked), "linked");
+    EXPECT_EQ(FolderEntries(folder.Path()), (QStringList{"PCIN0000.jpg", "PCIN0001.jpg", "PCIN0002.jpg"}));
+}
+
+TEST(SafeWrite, TemporaryNamesAreRecognisedAndOnlyTheirOwnAreRemoved) {
+    TempFolder folder;
+    const char* names[] = {".PCIN0000.jpg.part-a1B2c3", ".PCIN0001.jpg.part-zzzzzz", "PCIN0002.jpg",
+                           ".lumeno.ini.part-a1B2c3",   "PCIN0003.jpg.part-a1B2c3", ".PCIN0004.jpg.part-a1B2"};
+    for (const char* name : names) test::WriteBytes(folder.Path(name), "x");
+    EXPECT_FALSE(IsWriteTemporaryName(".part-abcdef"));
+    EXPECT_TRUE(IsWriteTemporaryName(".x.part-abcdef"));
+    EXPECT_EQ(RemoveWriteTemporaries(folder.Path() + "/", "PCIN"), 2);
+    EXPECT_EQ(FolderEntries(folder.Path()), (QStringList{".PCIN0004.jpg.part-a1B2", ".lumeno.ini.part-a1B2c3",
+                                                         "PCIN0002.jpg", "PCIN0003.jpg.part-a1B2c3"}));
+}
+
+// A real full file system, where one is allowed to mount one.
+TEST(SafeWrite, OnAFullDiskTheOldFileStays) {
+    TempFolder folder;
+    const std::string mountPoint = folder.Path();
+    if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a small tmpfs here";
+    const std::string target = mountPoint + "/lumeno.ini";
+    const std::string old = "[config]\r\nlanguage=uk\r\n";
+    test::WriteBytes(target, old);
+    test::WriteBytes(mountPoint + "/filler", std::string(128 * 1024, 'f'));  // fills the disk
+    EXPECT_EQ(WriteFileReplacing(target, Bytes(old + "[Debug]\r\ndebugcount= 2\r\n")), ENOSPC);
+    EXPECT_EQ(WriteFileNew(mountPoint + "/PCIN0000.jpg", std::vector<uint8_t>(8192, 1)), ENOSPC);
+    EXPECT_EQ(ReadBytes(target), old);
+    EXPECT_EQ(FolderEntries(mountPoint), (QStringList{"filler", "lumeno.ini"}));
+    ::umount2(mountPoint.c_str(), MNT_DETACH);
+}
+
+}  // namespace
+}  // namespace lumeno
