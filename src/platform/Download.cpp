@@ -1,11 +1,8 @@
 #include "platform/Download.h"
 
-#include <unistd.h>
-
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -13,6 +10,7 @@
 
 #include "platform/BusyCursor.h"
 #include "platform/DropUserInput.h"
+#include "platform/SafeWrite.h"
 
 namespace lumeno {
 namespace {
@@ -95,19 +93,6 @@ int Fetch(QNetworkAccessManager& net, const QUrl& url, QByteArray& body, qint64 
     return kDownloadOk;
 }
 
-// Replaces `path` with `bytes` only when every write, flush and sync succeeded.
-bool WriteWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    const bool written = out.write(bytes) == bytes.size() && out.flush() && out.error() == QFileDevice::NoError &&
-                         ::fdatasync(out.handle()) == 0;
-    if (!written) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
-}
-
 }  // namespace
 
 int DownloadFile(const std::string& url, const std::string& localFile, int timeoutMs, int64_t maxBytes) {
@@ -126,7 +111,8 @@ int DownloadFile(const std::string& url, const std::string& localFile, int timeo
         QUrl redirect;
         const int status = Fetch(net, current, body, std::max<int64_t>(maxBytes, 0), deadline, redirect);
         if (status == kDownloadOk) {
-            return WriteWhole(QString::fromStdString(localFile), body) ? kDownloadOk : kDownloadFileError;
+            const auto bytes = std::span(reinterpret_cast<const uint8_t*>(body.constData()), size_t(body.size()));
+            return WriteFileReplacing(localFile, bytes) == 0 ? kDownloadOk : kDownloadFileError;
         }
         if (status != -1) return status;
         if (redirects == kMaxRedirects) return kDownloadTooManyRedirects;
