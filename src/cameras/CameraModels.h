@@ -58,7 +58,8 @@ struct CameraModel {
     const char* shortName;
     const char* longName;
     const char* modelName;      // the id a BEST SHOT file carries at offset 30
-    const char* fileTemplate;   // five-character file stem + "xxx"; the filter uses the stem
+    const char* fileTemplate;   // proposed file name: five-character stem + "xxx" (Z3 adds ".JPE");
+                                // the file filter uses the stem
     const char* headerFile;     // relative to the program folder, backslash as given
     int16_t headerLength;
 };
