@@ -1,35 +1,24 @@
-// The camera catalogue: six series and 58 models, tying the text the main window
-// shows to the id stored as "camtype" and to the type code that indexes CameraDefs.
-// Every series and model text begins with two blanks and is compared exactly.
+// The camera catalogue: the series and models of cameras/CameraModels.h as the main
+// window lists them, tying the text it shows to the id stored as "camtype" and to the
+// type code that indexes CameraDefs. Every series and model text begins with two
+// blanks and is compared exactly.
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <string_view>
 
+#include "cameras/CameraModels.h"
+
 namespace lumeno {
-
-struct CameraSeries {
-    const char* text;     // "  Casio EXILIM Zoom"
-    int16_t logo;         // 1-based index of the series logo
-    const char* keyword;  // argument of FillCameraTypeList: "Zoom"
-};
-
-struct CatalogueModel {
-    int series;            // index into CameraSeriesList()
-    const char* text;      // "  Casio EXILIM Zoom Z750"
-    const char* cameraId;  // "Z750", stored as "camtype"
-    int16_t cameraType;    // 1..58
-};
 
 // The six series in the order of the series list.
 std::span<const CameraSeries> CameraSeriesList();
-// The 58 models, grouped by series in series order, each series in list order.
-std::span<const CatalogueModel> CameraCatalogue();
+// The models, grouped by series in series order, each series in list order.
+std::span<const CameraModel> CameraCatalogue();
 
 // Exact matches; nullptr / -1 when none.
-const CatalogueModel* FindModelByText(std::string_view text);
-const CatalogueModel* FindModelById(std::string_view cameraId);
+const CameraModel* FindModelByText(std::string_view text);
+const CameraModel* FindModelById(std::string_view cameraId);
 int FindSeriesByText(std::string_view text);
 int FindSeriesByKeyword(std::string_view keyword);
 

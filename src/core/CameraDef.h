@@ -7,13 +7,14 @@
 #include <cstdint>
 #include <string>
 
+#include "cameras/CameraModels.h"
+
 namespace lumeno {
 
 inline constexpr int kParamRows = 25;      // p = 0..24
 inline constexpr int kMaxChoice = 60;      // j = 0..60 (0 never used)
 inline constexpr int kMaxValueByte = 3;    // l = 1..3 (0 never used)
 inline constexpr int kMaxLink = 2;         // i = 1..2 (0 never used; only 1 occurs)
-inline constexpr int kCameraCount = 58;    // type codes 1..58; 0 means no camera
 
 struct CameraDef {
     // Header part
@@ -38,7 +39,7 @@ struct CameraDef {
     std::array<std::array<std::array<uint8_t, kMaxValueByte + 1>, kMaxChoice + 1>, kParamRows> ChoiceByte{};
 };
 
-// Indexed by camera type code 0..58; record 0 stays empty.
+// Indexed by camera type code 0..kCameraCount; record 0 (no camera) stays empty.
 using CameraDefTable = std::array<CameraDef, kCameraCount + 1>;
 
 }  // namespace lumeno

@@ -20,7 +20,7 @@ void AddSeries(CameraSelectionView& view) {
 
 void AddModelsOf(CameraSelectionView& view, int series) {
     const int16_t logo = CameraSeriesList()[static_cast<size_t>(series)].logo;
-    for (const CatalogueModel& m : CameraCatalogue())
+    for (const CameraModel& m : CameraCatalogue())
         if (m.series == series) view.ModelItems.push_back({m.text, logo});
 }
 
@@ -55,7 +55,7 @@ void ModelChange(CameraSelectionView& view) { view.Focus = FocusTarget::BtnQuit;
 
 void ModelClick(CameraSelectionView& view, ProgramState& state) {
     const std::string text = view.SelectedModelText();
-    if (const CatalogueModel* model = FindModelByText(text)) {
+    if (const CameraModel* model = FindModelByText(text)) {
         state.CameraId = model->cameraId;
         state.WriteIni(settings::kConfig, settings::kCamType, state.CameraId);
         view.GripEnabled = true;
@@ -86,7 +86,7 @@ void RestoreCameraSelection(CameraSelectionView& view, ProgramState& state) {
     view.ModelComboEnabled = true;
     view.LblCamTypeEnabled = true;
     AddSeries(view);
-    const CatalogueModel* model = FindModelById(state.CameraId);
+    const CameraModel* model = FindModelById(state.CameraId);
     if (!model) return;
     const CameraSeries& series = CameraSeriesList()[static_cast<size_t>(model->series)];
     FillCameraTypeList(view, series.keyword);

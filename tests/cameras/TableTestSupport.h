@@ -149,9 +149,4 @@ inline void ExpectFamilySharesOneTable(const std::vector<int>& family) {
         EXPECT_TRUE(SameParameters(Filled(code, {"de"}), (*defs)[family.front()])) << "code " << code;
 }
 
-inline void ExpectOtherLanguageCodesWriteNothing(int code) {
-    for (const char* lang : {"unknown", "DE", "en", ""})
-        EXPECT_TRUE(IsEmpty(Filled(code, {lang}))) << lang << " code " << code;
-}
-
 }  // namespace lumeno::table_test

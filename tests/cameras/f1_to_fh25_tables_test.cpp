@@ -259,17 +259,5 @@ TEST(F1ToFH25Tables, CodesSharingATableGetTheSameRecordAndOnlyTheirOwn) {
     EXPECT_TRUE(SameParameters(Filled(46, {"uk"}), Filled(48, {"uk"})));
 }
 
-TEST(F1ToFH25Tables, OtherLanguageCodesWriteNothing) {
-    for (int code : kCodes) {
-        ExpectOtherLanguageCodesWriteNothing(code);
-        auto defs = FreshDefs();
-        SetCameraVariables(*defs, "uk", static_cast<int16_t>(code));
-        const CameraDef english = (*defs)[code];
-        for (const char* language : {"unknown", "DE", "UK"})
-            SetCameraVariables(*defs, language, static_cast<int16_t>(code));
-        EXPECT_TRUE(SameParameters((*defs)[code], english)) << code;
-    }
-}
-
 }  // namespace
 }  // namespace lumeno

@@ -269,10 +269,5 @@ TEST(FirstGenerationTables, FamilyMembersGetIdenticalRecordsAndOnlyTheirOwn) {
         ExpectFamilySharesOneTable(family);
 }
 
-TEST(FirstGenerationTables, OtherLanguageCodesWriteNothing) {
-    for (int code : kSymmetricCodes) ExpectOtherLanguageCodesWriteNothing(code);
-    ExpectOtherLanguageCodesWriteNothing(22);
-}
-
 }  // namespace
 }  // namespace lumeno

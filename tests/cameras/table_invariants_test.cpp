@@ -1,11 +1,13 @@
-// What the scene tools rely on in every camera table, checked over all 58 codes in
-// both languages. Codes whose table is not filled in yet are skipped.
+// What the scene tools rely on in every camera table, checked over every model in
+// both languages.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
 #include "TableTestSupport.h"
+#include "cameras/CameraModels.h"
 
 namespace lumeno {
 namespace {
@@ -25,17 +27,57 @@ constexpr Language kLanguages[] = {
     {"uk", "Exposure Mode", {"Program", "Aperture", "Shutter Speed", "Manual"}, "EV Shift", "1/60 sec"},
 };
 
-// Calls check(lang, code, record) for every code whose table writes something.
+std::string Trace(const char* lang, const CameraModel& m) {
+    return std::string(lang) + " code " + std::to_string(m.cameraType) + " " + m.modelName + " " + m.module;
+}
+
+// Calls check(lang, record) for every model's record, filled in each language.
 template <typename Check>
-void ForEachFilledRecord(Check check) {
+void ForEachRecord(Check check) {
     for (const Language& lang : kLanguages) {
         auto defs = FreshDefs();
-        for (int code = 1; code <= kCameraCount; ++code) {
-            SetCameraVariables(*defs, lang.code, static_cast<int16_t>(code));
-            const CameraDef& def = (*defs)[code];
-            if (IsEmpty(def)) continue;
-            SCOPED_TRACE(std::string(lang.code) + " code " + std::to_string(code) + " " + def.ModelName);
-            check(lang, def);
+        for (const CameraModel& m : kCameraModels) {
+            SetCameraVariables(*defs, lang.code, m.cameraType);
+            SCOPED_TRACE(Trace(lang.code, m));
+            check(lang, (*defs)[m.cameraType]);
+        }
+    }
+}
+
+// The record's parameter part as a fresh record has it.
+bool Untouched(const CameraDef& def) {
+    static const auto blank = std::make_unique<CameraDef>();
+    return SameParameters(def, *blank);
+}
+
+TEST(TableInvariants, EveryModelFillsItsOwnRecordAndNoOther) {
+    for (const Language& lang : kLanguages) {
+        for (const CameraModel& m : kCameraModels) {
+            SCOPED_TRACE(Trace(lang.code, m));
+            auto defs = FreshDefs();
+            SetCameraVariables(*defs, lang.code, m.cameraType);
+            EXPECT_FALSE(IsEmpty((*defs)[m.cameraType])) << "no row shown";
+            for (int code = 0; code <= kCameraCount; ++code)
+                EXPECT_TRUE(code == m.cameraType || Untouched((*defs)[code])) << "record " << code << " written";
+        }
+    }
+}
+
+// Only "de" and "uk" name a language, compared exactly; any other code writes
+// nothing, neither into a fresh record nor over an earlier fill.
+TEST(TableInvariants, OtherLanguageCodesWriteNothing) {
+    auto filled = FreshDefs();
+    for (const CameraModel& m : kCameraModels)
+        for (const char* lang : {"de", "uk"}) SetCameraVariables(*filled, lang, m.cameraType);
+    for (const char* lang : {"unknown", "", "DE", "UK", "en"}) {
+        auto fresh = FreshDefs();
+        auto refilled = std::make_unique<CameraDefTable>(*filled);
+        for (const CameraModel& m : kCameraModels) {
+            SCOPED_TRACE(Trace(lang, m));
+            SetCameraVariables(*fresh, lang, m.cameraType);
+            EXPECT_TRUE(Untouched((*fresh)[m.cameraType]));
+            SetCameraVariables(*refilled, lang, m.cameraType);
+            EXPECT_TRUE(SameParameters((*refilled)[m.cameraType], (*filled)[m.cameraType]));
         }
     }
 }
@@ -43,9 +85,7 @@ void ForEachFilledRecord(Check check) {
 bool Visible(const CameraDef& def, int p) { return !def.ParamName[p].empty(); }
 
 TEST(TableInvariants, ExposureRowsSitWhereTheSceneEditorLooksForThem) {
-    int filled = 0;
-    ForEachFilledRecord([&](const Language& lang, const CameraDef& def) {
-        ++filled;
+    ForEachRecord([](const Language& lang, const CameraDef& def) {
         EXPECT_EQ(def.ParamName[3], lang.exposureMode);
         for (int j = 1; j <= 4; ++j) EXPECT_EQ(def.ChoiceLabel[3][j], lang.modes[j - 1]) << "j " << j;
         for (int p : {4, 5}) {
@@ -61,12 +101,11 @@ TEST(TableInvariants, ExposureRowsSitWhereTheSceneEditorLooksForThem) {
         ASSERT_GE(ev.size(), 7u);
         EXPECT_EQ(ev[6], "+-0.0");
     });
-    EXPECT_GT(filled, 0) << "no table filled at all";
 }
 
 TEST(TableInvariants, ValueBytesLieInsideTheHeaderAndMissTheModelId) {
     constexpr int kModelIdFirst = 30, kModelIdLast = 38;
-    ForEachFilledRecord([](const Language&, const CameraDef& def) {
+    ForEachRecord([](const Language&, const CameraDef& def) {
         for (int p = 0; p < kParamRows; ++p) {
             if (!Visible(def, p)) continue;
             SCOPED_TRACE("row " + std::to_string(p) + " " + def.ParamName[p]);
@@ -89,7 +128,7 @@ TEST(TableInvariants, ValueBytesLieInsideTheHeaderAndMissTheModelId) {
 }
 
 TEST(TableInvariants, EveryLabelledChoiceHasItsBytesAndNoOtherChoiceHasAny) {
-    ForEachFilledRecord([](const Language&, const CameraDef& def) {
+    ForEachRecord([](const Language&, const CameraDef& def) {
         for (int p = 0; p < kParamRows; ++p) {
             if (!Visible(def, p)) continue;
             SCOPED_TRACE("row " + std::to_string(p) + " " + def.ParamName[p]);

@@ -347,9 +347,5 @@ TEST(Z5ToZ200Tables, GermanRefillKeepsTheEnglishOnlyChoicesOfTheV8) {
     EXPECT_EQ(d.ParamName[15], "Motivrahmen");
 }
 
-TEST(Z5ToZ200Tables, OtherLanguageCodesWriteNothing) {
-    for (int code : kCodes) ExpectOtherLanguageCodesWriteNothing(code);
-}
-
 }  // namespace
 }  // namespace lumeno

@@ -224,9 +224,5 @@ TEST(Z750ToZ850Tables, FamilyMembersGetIdenticalRecordsAndOnlyTheirOwn) {
     ExpectFamilySharesOneTable({23, 25});
 }
 
-TEST(Z750ToZ850Tables, OtherLanguageCodesWriteNothing) {
-    for (int code : {15, 17, 23, 24}) ExpectOtherLanguageCodesWriteNothing(code);
-}
-
 }  // namespace
 }  // namespace lumeno

@@ -284,12 +284,6 @@ TEST(ZrTables, GermanAfterEnglishKeepsWhatOnlyEnglishWrites) {
     EXPECT_EQ(d.ParamHint[24].rfind("Schaltet das Autofokus", 0), 0u);
 }
 
-TEST(ZrTables, OtherLanguageCodesWriteNothing) {
-    for (int code : kZrCodes) ExpectOtherLanguageCodesWriteNothing(code);
-    // Nor do they disturb an earlier fill, the AF assist light hint included.
-    EXPECT_TRUE(SameParameters(Filled(50, {"de", "unknown"}), Filled(50, {"de"})));
-}
-
 TEST(ZrTables, TheZr200FamilySharesOneTableButEachFillTouchesOneRecord) {
     ExpectFamilySharesOneTable({53, 54, 56, 57});
 }

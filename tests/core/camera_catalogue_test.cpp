@@ -5,57 +5,24 @@
 #include <string>
 
 #include "core/CameraCatalogue.h"
-#include "core/SetHeader.h"
 
 namespace lumeno {
 namespace {
 
-// The model part of a model id: "EX-Z750" -> "Z750", "QV-R41" stays.
-std::string Bare(const std::string& modelName) {
-    return modelName.rfind("EX-", 0) == 0 ? modelName.substr(3) : modelName;
-}
-
-TEST(CameraCatalogue, EveryTypeCodeAppearsOnceAndIsDispatched) {
+// Texts, ids and type codes each name one model, so a selection, a stored "camtype"
+// and a file's model all lead back to the same row.
+TEST(CameraCatalogue, EveryModelIsFoundByItsTextIdAndTypeCode) {
     std::set<int> codes;
-    std::set<std::string> modules;
-    for (const CatalogueModel& m : CameraCatalogue()) {
-        EXPECT_TRUE(codes.insert(m.cameraType).second) << m.text;
-        EXPECT_STRNE(TableModuleName(m.cameraType), "") << m.text;
-        modules.insert(TableModuleName(m.cameraType));
+    for (const CameraModel& m : CameraCatalogue()) {
+        EXPECT_EQ(FindModelByText(m.text), &m) << m.text;
+        EXPECT_EQ(FindModelById(m.cameraId), &m) << m.text;
+        EXPECT_EQ(CameraModelOfType(m.cameraType), &m) << m.text;
+        codes.insert(m.cameraType);
     }
-    EXPECT_EQ(codes.size(), 58u);
+    EXPECT_EQ(codes.size(), static_cast<size_t>(kCameraCount));
     EXPECT_EQ(*codes.begin(), 1);
-    EXPECT_EQ(*codes.rbegin(), 58);
-    EXPECT_EQ(modules.size(), 33u);
-}
-
-// The list text, the stored id and the model id a file carries follow one pattern
-// per series; checking them against the header table ties the two tables together.
-TEST(CameraCatalogue, TextIdAndModelNameAgreeWithTheHeaderTable) {
-    const CameraHeaderRow* headers = CameraHeaderRows();
-    for (const CatalogueModel& m : CameraCatalogue()) {
-        const std::string modelName = headers[m.cameraType - 1].modelName;
-        const std::string bare = Bare(modelName);
-        const std::string keyword = CameraSeriesList()[m.series].keyword;
-        std::string text, id;
-        if (keyword == "Pro") {
-            text = "  Casio EXILIM Pro " + modelName;
-            id = "EX " + bare;
-        } else if (keyword == "Speed") {
-            text = "  Casio EXILIM " + modelName;
-            id = "EX " + bare;
-        } else if (keyword == "QV") {
-            text = "  Casio " + modelName;
-            id = modelName;
-        } else {
-            text = "  Casio EXILIM " + keyword + " " + bare;
-            id = bare;
-        }
-        EXPECT_EQ(m.text, text) << m.cameraType;
-        EXPECT_EQ(m.cameraId, id) << m.cameraType;
-        EXPECT_EQ(FindModelByText(m.text), &m);
-        EXPECT_EQ(FindModelById(m.cameraId), &m);
-    }
+    EXPECT_EQ(*codes.rbegin(), kCameraCount);
+    for (int code : {-1, 0, kCameraCount + 1}) EXPECT_EQ(CameraModelOfType(code), nullptr) << code;
 }
 
 TEST(CameraCatalogue, SeriesHaveTheirModelCountsAndDistinctLogos) {
@@ -68,14 +35,14 @@ TEST(CameraCatalogue, SeriesHaveTheirModelCountsAndDistinctLogos) {
         EXPECT_EQ(std::string(series.text).rfind("  Casio ", 0), 0u) << series.text;
         logos.insert(series.logo);
         size_t count = 0;
-        for (const CatalogueModel& m : CameraCatalogue()) count += m.series == static_cast<int>(s);
+        for (const CameraModel& m : CameraCatalogue()) count += m.series == static_cast<int>(s);
         EXPECT_EQ(count, expected.at(series.keyword)) << series.keyword;
         EXPECT_EQ(FindSeriesByText(series.text), static_cast<int>(s));
         EXPECT_EQ(FindSeriesByKeyword(series.keyword), static_cast<int>(s));
     }
     EXPECT_EQ(logos, (std::set<int>{1, 2, 3, 4, 5, 6}));
     // Models stand grouped by series, in series order.
-    for (const CatalogueModel& m : CameraCatalogue()) {
+    for (const CameraModel& m : CameraCatalogue()) {
         EXPECT_GE(m.series, lastSeries) << m.text;
         lastSeries = m.series;
     }

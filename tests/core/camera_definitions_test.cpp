@@ -48,19 +48,15 @@ TEST(CameraHeaders, TemplatesAndFiltersComeFromTheFileStem) {
     EXPECT_EQ((*defs)[47].LongName, "Casio EXILIM EX-Z2000");
 }
 
-TEST(CameraDispatch, SharedModulesServeTheirCodes) {
-    const struct {
-        int code;
-        const char* module;
-    } cases[] = {{1, "SetVariablesP600"}, {3, "SetVariablesZ30"}, {13, "SetVariablesZ30"},
-                 {14, "SetVariablesZ50"}, {17, "SetVariablesS500"}, {21, "SetVariablesS500"},
-                 {22, "SetVariablesP505"}, {25, "SetVariablesZ850"}, {33, "SetVariablesZ60"},
-                 {40, "SetVariablesZ200"}, {49, "SetVariablesFC100"}, {55, "SetVariablesZ2000"},
-                 {57, "SetVariablesZR200"}, {58, "SetVariablesZR800"}, {0, ""}, {59, ""}};
-    for (const auto& c : cases) EXPECT_STREQ(TableModuleName(c.code), c.module) << c.code;
-    std::set<std::string> modules;
-    for (int c = 1; c <= kCameraCount; ++c) modules.insert(TableModuleName(c));
-    EXPECT_EQ(modules.size(), 33u);
+// Traces name a code's table by its module; one name must stand for one table.
+TEST(CameraDispatch, ModuleNamesAndTablesGoTogether) {
+    for (const CameraModel& a : kCameraModels) {
+        EXPECT_STREQ(TableModuleName(a.cameraType), a.module);
+        EXPECT_EQ(std::string(a.module).rfind("SetVariables", 0), 0u) << a.module;
+        for (const CameraModel& b : kCameraModels)
+            EXPECT_EQ(a.table == b.table, std::string(a.module) == b.module) << a.modelName << " " << b.modelName;
+    }
+    for (int code : {0, kCameraCount + 1}) EXPECT_STREQ(TableModuleName(static_cast<int16_t>(code)), "") << code;
 }
 
 }  // namespace

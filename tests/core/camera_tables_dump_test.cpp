@@ -50,19 +50,19 @@ TEST(CameraTablesDump, PrintsAllRecordsWithTwentyFiveRowsInEitherLanguage) {
         EXPECT_EQ(root.keys(), Sorted({"language", "records"}));
         EXPECT_EQ(root["language"].toString(), language);
         const QJsonObject records = root["records"].toObject();
-        ASSERT_EQ(records.size(), 58);
-        const CameraHeaderRow* headers = CameraHeaderRows();
-        for (int c = 1; c <= 58; ++c) {
+        ASSERT_EQ(records.size(), kCameraCount);
+        for (int c = 1; c <= kCameraCount; ++c) {
+            const CameraModel& model = *CameraModelOfType(c);
             const QJsonObject r = records[QString::number(c)].toObject();
             EXPECT_EQ(r.keys(), kRecordKeys) << c;
             EXPECT_EQ(r["TypeCode"].toInt(), c);
-            EXPECT_EQ(r["ModelName"].toString().toStdString(), headers[c - 1].modelName);
-            EXPECT_EQ(r["HeaderLength"].toInt(), headers[c - 1].headerLength);
+            EXPECT_EQ(r["ModelName"].toString().toStdString(), model.modelName);
+            EXPECT_EQ(r["HeaderLength"].toInt(), model.headerLength);
             for (const char* key : {"ShortName", "LongName", "FileTemplate", "FileFilter", "HeaderFile"})
                 EXPECT_TRUE(r[key].isString()) << c << key;
             const QJsonArray rows = r["rows"].toArray();
-            ASSERT_EQ(rows.size(), 25) << c;
-            for (int p = 0; p < 25; ++p) {
+            ASSERT_EQ(rows.size(), kParamRows) << c;
+            for (int p = 0; p < kParamRows; ++p) {
                 const QJsonObject row = rows[p].toObject();
                 EXPECT_EQ(row.keys(), kRowKeys);
                 EXPECT_EQ(row["p"].toInt(-1), p);

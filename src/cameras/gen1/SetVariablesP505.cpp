@@ -1,8 +1,8 @@
 // EX-P505 (code 22): rows 0 to 20 with row 16 hidden, the flash assist and the ND
 // filter. The ND filter shares offset 415 with the AF area; written later, its byte
 // is the one a file keeps. Only the English branch has a help text for it.
+#include "cameras/CameraModels.h"
 #include "cameras/CameraTable.h"
-#include "cameras/TableModules.h"
 #include "cameras/gen1/FirstGenerationRows.h"
 
 namespace lumeno {
@@ -55,12 +55,9 @@ constexpr Row kP505Rows[] = {
     FlashAssistRow,
     {23, "ND Filter", "ND Filter", 415, 1, kNdFilterChoices, nullptr, kNdFilterHintUk},
 };
-constexpr CameraTable kP505Table{kP505Rows};
 
 }  // namespace
 
-void SetVariablesP505(CameraDef& def, std::string_view languageCode) {
-    WriteCameraTable(def, languageCode, kP505Table);
-}
+constexpr CameraTable kP505Table{kP505Rows};
 
 }  // namespace lumeno

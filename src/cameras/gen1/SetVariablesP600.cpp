@@ -1,6 +1,6 @@
 // EX-P600 (code 1): rows 0 to 20.
+#include "cameras/CameraModels.h"
 #include "cameras/CameraTable.h"
-#include "cameras/TableModules.h"
 #include "cameras/gen1/FirstGenerationRows.h"
 
 namespace lumeno {
@@ -31,12 +31,9 @@ constexpr Row kP600Rows[] = {
     FilterRow,
     ColorEnhancementRow,
 };
-constexpr CameraTable kP600Table{kP600Rows};
 
 }  // namespace
 
-void SetVariablesP600(CameraDef& def, std::string_view languageCode) {
-    WriteCameraTable(def, languageCode, kP600Table);
-}
+constexpr CameraTable kP600Table{kP600Rows};
 
 }  // namespace lumeno

@@ -1,6 +1,6 @@
 // EX-P700 (code 6): rows 0 to 20 and the flash assist.
+#include "cameras/CameraModels.h"
 #include "cameras/CameraTable.h"
-#include "cameras/TableModules.h"
 #include "cameras/gen1/FirstGenerationRows.h"
 
 namespace lumeno {
@@ -41,12 +41,9 @@ constexpr Row kP700Rows[] = {
     ColorEnhancementRow,
     FlashAssistRow,
 };
-constexpr CameraTable kP700Table{kP700Rows};
 
 }  // namespace
 
-void SetVariablesP700(CameraDef& def, std::string_view languageCode) {
-    WriteCameraTable(def, languageCode, kP700Table);
-}
+constexpr CameraTable kP700Table{kP700Rows};
 
 }  // namespace lumeno

@@ -1,6 +1,6 @@
 // QV-R41, QV-R61 and QV-R62 (codes 7, 10, 11): rows 0 to 20.
+#include "cameras/CameraModels.h"
 #include "cameras/CameraTable.h"
-#include "cameras/TableModules.h"
 #include "cameras/gen1/FirstGenerationRows.h"
 
 namespace lumeno {
@@ -50,12 +50,9 @@ constexpr Row kQVRows[] = {
     FilterRow,
     ColorEnhancementRow,
 };
-constexpr CameraTable kQVTable{kQVRows};
 
 }  // namespace
 
-void SetVariablesQV(CameraDef& def, std::string_view languageCode) {
-    WriteCameraTable(def, languageCode, kQVTable);
-}
+constexpr CameraTable kQVTable{kQVRows};
 
 }  // namespace lumeno

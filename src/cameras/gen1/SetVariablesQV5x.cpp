@@ -1,6 +1,6 @@
 // QV-R51 and QV-R52 (codes 8, 9): rows 0 to 20.
+#include "cameras/CameraModels.h"
 #include "cameras/CameraTable.h"
-#include "cameras/TableModules.h"
 #include "cameras/gen1/FirstGenerationRows.h"
 
 namespace lumeno {
@@ -50,12 +50,9 @@ constexpr Row kQV5xRows[] = {
     FilterRow,
     ColorEnhancementRow,
 };
-constexpr CameraTable kQV5xTable{kQV5xRows};
 
 }  // namespace
 
-void SetVariablesQV5x(CameraDef& def, std::string_view languageCode) {
-    WriteCameraTable(def, languageCode, kQV5xTable);
-}
+constexpr CameraTable kQV5xTable{kQV5xRows};
 
 }  // namespace lumeno

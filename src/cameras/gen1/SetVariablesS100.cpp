@@ -1,6 +1,6 @@
 // EX-S100 (code 16): rows 0 to 20 and the flash assist.
+#include "cameras/CameraModels.h"
 #include "cameras/CameraTable.h"
-#include "cameras/TableModules.h"
 #include "cameras/gen1/FirstGenerationRows.h"
 
 namespace lumeno {
@@ -38,12 +38,9 @@ constexpr Row kS100Rows[] = {
     ColorEnhancementRow,
     FlashAssistRow,
 };
-constexpr CameraTable kS100Table{kS100Rows};
 
 }  // namespace
 
-void SetVariablesS100(CameraDef& def, std::string_view languageCode) {
-    WriteCameraTable(def, languageCode, kS100Table);
-}
+constexpr CameraTable kS100Table{kS100Rows};
 
 }  // namespace lumeno

@@ -1,6 +1,6 @@
 // EX-Z30, EX-Z40, EX-Z3 and EX-Z4 (codes 2, 3, 12, 13): rows 0 to 20.
+#include "cameras/CameraModels.h"
 #include "cameras/CameraTable.h"
-#include "cameras/TableModules.h"
 #include "cameras/gen1/FirstGenerationRows.h"
 
 namespace lumeno {
@@ -31,12 +31,9 @@ constexpr Row kZ30Rows[] = {
     FilterRow,
     ColorEnhancementRow,
 };
-constexpr CameraTable kZ30Table{kZ30Rows};
 
 }  // namespace
 
-void SetVariablesZ30(CameraDef& def, std::string_view languageCode) {
-    WriteCameraTable(def, languageCode, kZ30Table);
-}
+constexpr CameraTable kZ30Table{kZ30Rows};
 
 }  // namespace lumeno

@@ -1,7 +1,7 @@
 // EX-Z50, EX-Z55 and EX-Z57 (codes 4, 5, 14): rows 0 to 20 and the flash assist;
 // row 21 stays hidden between them.
+#include "cameras/CameraModels.h"
 #include "cameras/CameraTable.h"
-#include "cameras/TableModules.h"
 #include "cameras/gen1/FirstGenerationRows.h"
 
 namespace lumeno {
@@ -34,12 +34,9 @@ constexpr Row kZ50Rows[] = {
     {21, "", ""},
     FlashAssistRow,
 };
-constexpr CameraTable kZ50Table{kZ50Rows};
 
 }  // namespace
 
-void SetVariablesZ50(CameraDef& def, std::string_view languageCode) {
-    WriteCameraTable(def, languageCode, kZ50Table);
-}
+constexpr CameraTable kZ50Table{kZ50Rows};
 
 }  // namespace lumeno

@@ -1,7 +1,7 @@
 // EX-S500, EX-S600, EX-Z500, EX-Z110 and EX-Z120 (codes 17 to 21): 22 named rows;
 // row 18 is hidden, rows 21 and 24 are not written.
+#include "cameras/CameraModels.h"
 #include "cameras/CameraTable.h"
-#include "cameras/TableModules.h"
 #include "cameras/gen2/Z750ToZ850Lists.h"
 
 namespace lumeno {
@@ -47,12 +47,9 @@ constexpr Row kS500Rows[] = {
      FlashAssistHintUk},
     {23, "Lichtverstärkung", "High gain", 439, 1, HighGainChoices, HighGainHintDe, HighGainHintUk},
 };
-constexpr CameraTable kS500Table{kS500Rows};
 
 }  // namespace
 
-void SetVariablesS500(CameraDef& def, std::string_view languageCode) {
-    WriteCameraTable(def, languageCode, kS500Table);
-}
+constexpr CameraTable kS500Table{kS500Rows};
 
 }  // namespace lumeno

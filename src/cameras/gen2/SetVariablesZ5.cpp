@@ -1,5 +1,5 @@
+#include "cameras/CameraModels.h"
 #include "cameras/CameraTable.h"
-#include "cameras/TableModules.h"
 #include "cameras/gen3/BasicParameterLists.h"
 #include "cameras/gen3/ExtendedParameterLists.h"
 
@@ -43,12 +43,8 @@ constexpr Row kZ5Rows[] = {
      HighSensitivityAntishakeHintUk},
 };
 
-constexpr CameraTable kZ5Table{kZ5Rows};
-
 }  // namespace
 
-void SetVariablesZ5(CameraDef& def, std::string_view languageCode) {
-    WriteCameraTable(def, languageCode, kZ5Table);
-}
+constexpr CameraTable kZ5Table{kZ5Rows};
 
 }  // namespace lumeno

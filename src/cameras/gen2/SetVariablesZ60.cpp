@@ -1,5 +1,5 @@
+#include "cameras/CameraModels.h"
 #include "cameras/CameraTable.h"
-#include "cameras/TableModules.h"
 #include "cameras/gen3/BasicParameterLists.h"
 #include "cameras/gen3/ExtendedParameterLists.h"
 
@@ -43,12 +43,8 @@ constexpr Row kZ60Rows[] = {
      HighSensitivityAntishakeHintUk},
 };
 
-constexpr CameraTable kZ60Table{kZ60Rows};
-
 }  // namespace
 
-void SetVariablesZ60(CameraDef& def, std::string_view languageCode) {
-    WriteCameraTable(def, languageCode, kZ60Table);
-}
+constexpr CameraTable kZ60Table{kZ60Rows};
 
 }  // namespace lumeno

@@ -1,7 +1,7 @@
 // EX-Z600 (code 24): 23 named rows; rows 18 and 21 are hidden. The flash mode row
 // carries a linked byte that tells soft flash from plain "on".
+#include "cameras/CameraModels.h"
 #include "cameras/CameraTable.h"
-#include "cameras/TableModules.h"
 #include "cameras/gen2/Z750ToZ850Lists.h"
 
 namespace lumeno {
@@ -42,12 +42,9 @@ constexpr Row kZ600Rows[] = {
     {24, "AF Hilfslicht", "AF Assist Light", 439, 1, AfAssistLightChoices, AfAssistLightHintDe,
      AfAssistLightHintUk},
 };
-constexpr CameraTable kZ600Table{kZ600Rows};
 
 }  // namespace
 
-void SetVariablesZ600(CameraDef& def, std::string_view languageCode) {
-    WriteCameraTable(def, languageCode, kZ600Table);
-}
+constexpr CameraTable kZ600Table{kZ600Rows};
 
 }  // namespace lumeno

@@ -1,5 +1,5 @@
+#include "cameras/CameraModels.h"
 #include "cameras/CameraTable.h"
-#include "cameras/TableModules.h"
 #include "cameras/gen3/BasicParameterLists.h"
 #include "cameras/gen3/ExtendedParameterLists.h"
 
@@ -45,12 +45,8 @@ constexpr Row kZ700S770Rows[] = {
      AfAssistLightHintUk},
 };
 
-constexpr CameraTable kZ700S770Table{kZ700S770Rows};
-
 }  // namespace
 
-void SetVariablesZ700S770(CameraDef& def, std::string_view languageCode) {
-    WriteCameraTable(def, languageCode, kZ700S770Table);
-}
+constexpr CameraTable kZ700S770Table{kZ700S770Rows};
 
 }  // namespace lumeno

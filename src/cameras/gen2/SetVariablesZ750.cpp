@@ -1,7 +1,7 @@
 // EX-Z750 (code 15): 22 named rows on the first generation's offsets; rows 18, 21
 // and 24 are hidden.
+#include "cameras/CameraModels.h"
 #include "cameras/CameraTable.h"
-#include "cameras/TableModules.h"
 #include "cameras/gen1/FirstGenerationRows.h"
 #include "cameras/gen2/Z750ToZ850Lists.h"
 
@@ -69,12 +69,9 @@ constexpr Row kZ750Rows[] = {
     {23, "Lichtverstärkung", "High gain", 415, 1, HighGainChoices, HighGainHintDe, HighGainHintUk},
     {24, "", ""},
 };
-constexpr CameraTable kZ750Table{kZ750Rows};
 
 }  // namespace
 
-void SetVariablesZ750(CameraDef& def, std::string_view languageCode) {
-    WriteCameraTable(def, languageCode, kZ750Table);
-}
+constexpr CameraTable kZ750Table{kZ750Rows};
 
 }  // namespace lumeno

@@ -1,8 +1,8 @@
 // EX-Z850 and EX-Z1000 (codes 23, 25): 23 named rows; rows 18 and 21 are hidden. The
 // flash mode row carries a linked byte that tells high-power and soft flash from
 // plain "on".
+#include "cameras/CameraModels.h"
 #include "cameras/CameraTable.h"
-#include "cameras/TableModules.h"
 #include "cameras/gen2/Z750ToZ850Lists.h"
 
 namespace lumeno {
@@ -44,12 +44,9 @@ constexpr Row kZ850Rows[] = {
     {24, "AF Hilfslicht", "AF Assist Light", 427, 1, AfAssistLightChoices, AfAssistLightHintDe,
      AfAssistLightHintUk},
 };
-constexpr CameraTable kZ850Table{kZ850Rows};
 
 }  // namespace
 
-void SetVariablesZ850(CameraDef& def, std::string_view languageCode) {
-    WriteCameraTable(def, languageCode, kZ850Table);
-}
+constexpr CameraTable kZ850Table{kZ850Rows};
 
 }  // namespace lumeno

@@ -1,12 +1,10 @@
-#include "cameras/TableModules.h"
+#include "cameras/CameraModels.h"
+#include "cameras/CameraTable.h"
 #include "cameras/gen4/F1ToFH25Rows.h"
 
 namespace lumeno {
 
 // EX-F1: both languages write the same rows, choices and help texts.
-void SetVariablesF1(CameraDef& def, std::string_view languageCode) {
-    using namespace f1_to_fh25_rows;
-    WriteCameraTable(def, languageCode, CameraTable{F1Rows, kF1FocusOffset});
-}
+constexpr CameraTable kF1Table{f1_to_fh25_rows::F1Rows, f1_to_fh25_rows::kF1FocusOffset};
 
 }  // namespace lumeno

@@ -1,5 +1,5 @@
+#include "cameras/CameraModels.h"
 #include "cameras/CameraTable.h"
-#include "cameras/TableModules.h"
 #include "cameras/gen3/BasicParameterLists.h"
 #include "cameras/gen3/ExtendedParameterLists.h"
 
@@ -68,12 +68,8 @@ constexpr Row kS10Rows[] = {
      AfAssistLightHintUk},
 };
 
-constexpr CameraTable kS10Table{kS10Rows};
-
 }  // namespace
 
-void SetVariablesS10(CameraDef& def, std::string_view languageCode) {
-    WriteCameraTable(def, languageCode, kS10Table);
-}
+constexpr CameraTable kS10Table{kS10Rows};
 
 }  // namespace lumeno

@@ -1,5 +1,5 @@
+#include "cameras/CameraModels.h"
 #include "cameras/CameraTable.h"
-#include "cameras/TableModules.h"
 #include "cameras/gen3/BasicParameterLists.h"
 #include "cameras/gen3/ExtendedParameterLists.h"
 
@@ -46,12 +46,8 @@ constexpr Row kZ1050Rows[] = {
      AfAssistLightHintUk},
 };
 
-constexpr CameraTable kZ1050Table{kZ1050Rows};
-
 }  // namespace
 
-void SetVariablesS1050(CameraDef& def, std::string_view languageCode) {
-    WriteCameraTable(def, languageCode, kZ1050Table);
-}
+constexpr CameraTable kS1050Table{kZ1050Rows};
 
 }  // namespace lumeno

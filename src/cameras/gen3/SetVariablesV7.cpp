@@ -1,5 +1,5 @@
+#include "cameras/CameraModels.h"
 #include "cameras/CameraTable.h"
-#include "cameras/TableModules.h"
 #include "cameras/gen3/BasicParameterLists.h"
 #include "cameras/gen3/ExtendedParameterLists.h"
 
@@ -45,12 +45,8 @@ constexpr Row kV7Rows[] = {
      AfAssistLightHintUk},
 };
 
-constexpr CameraTable kV7Table{kV7Rows};
-
 }  // namespace
 
-void SetVariablesV7(CameraDef& def, std::string_view languageCode) {
-    WriteCameraTable(def, languageCode, kV7Table);
-}
+constexpr CameraTable kV7Table{kV7Rows};
 
 }  // namespace lumeno

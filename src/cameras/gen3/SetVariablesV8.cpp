@@ -1,5 +1,5 @@
+#include "cameras/CameraModels.h"
 #include "cameras/CameraTable.h"
-#include "cameras/TableModules.h"
 #include "cameras/gen3/BasicParameterLists.h"
 #include "cameras/gen3/ExtendedParameterLists.h"
 
@@ -82,12 +82,8 @@ constexpr Row kV8Rows[] = {
      AfAssistLightHintUk},
 };
 
-constexpr CameraTable kV8Table{kV8Rows};
-
 }  // namespace
 
-void SetVariablesV8(CameraDef& def, std::string_view languageCode) {
-    WriteCameraTable(def, languageCode, kV8Table);
-}
+constexpr CameraTable kV8Table{kV8Rows};
 
 }  // namespace lumeno

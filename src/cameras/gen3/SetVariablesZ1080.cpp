@@ -1,4 +1,5 @@
-#include "cameras/TableModules.h"
+#include "cameras/CameraModels.h"
+#include "cameras/CameraTable.h"
 #include "cameras/gen4/F1ToFH25Rows.h"
 
 namespace lumeno {
@@ -42,8 +43,6 @@ constexpr int16_t kZ1080FocusOffset = 55;
 }  // namespace
 
 // EX-Z1080 and EX-Z20.
-void SetVariablesZ1080(CameraDef& def, std::string_view languageCode) {
-    WriteCameraTable(def, languageCode, CameraTable{kZ1080Rows, kZ1080FocusOffset});
-}
+constexpr CameraTable kZ1080Table{kZ1080Rows, kZ1080FocusOffset};
 
 }  // namespace lumeno

@@ -1,5 +1,5 @@
+#include "cameras/CameraModels.h"
 #include "cameras/CameraTable.h"
-#include "cameras/TableModules.h"
 #include "cameras/gen3/BasicParameterLists.h"
 #include "cameras/gen3/ExtendedParameterLists.h"
 
@@ -46,12 +46,8 @@ constexpr Row kZ200Rows[] = {
      AfAssistLightHintUk},
 };
 
-constexpr CameraTable kZ200Table{kZ200Rows};
-
 }  // namespace
 
-void SetVariablesZ200(CameraDef& def, std::string_view languageCode) {
-    WriteCameraTable(def, languageCode, kZ200Table);
-}
+constexpr CameraTable kZ200Table{kZ200Rows};
 
 }  // namespace lumeno

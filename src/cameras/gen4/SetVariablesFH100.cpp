@@ -1,12 +1,10 @@
-#include "cameras/TableModules.h"
+#include "cameras/CameraModels.h"
+#include "cameras/CameraTable.h"
 #include "cameras/gen4/F1ToFH25Rows.h"
 
 namespace lumeno {
 
 // EX-FH100.
-void SetVariablesFH100(CameraDef& def, std::string_view languageCode) {
-    using namespace f1_to_fh25_rows;
-    WriteCameraTable(def, languageCode, CameraTable{FH100Rows, kFH100FocusOffset});
-}
+constexpr CameraTable kFH100Table{f1_to_fh25_rows::FH100Rows, f1_to_fh25_rows::kFH100FocusOffset};
 
 }  // namespace lumeno

@@ -1,4 +1,5 @@
-#include "cameras/TableModules.h"
+#include "cameras/CameraModels.h"
+#include "cameras/CameraTable.h"
 #include "cameras/gen4/F1ToFH25Rows.h"
 
 namespace lumeno {
@@ -14,8 +15,6 @@ constexpr int16_t kFH20FocusOffset = 187;
 }  // namespace
 
 // EX-FH20.
-void SetVariablesFH20(CameraDef& def, std::string_view languageCode) {
-    WriteCameraTable(def, languageCode, CameraTable{kFH20Rows, kFH20FocusOffset});
-}
+constexpr CameraTable kFH20Table{kFH20Rows, kFH20FocusOffset};
 
 }  // namespace lumeno

@@ -1,4 +1,5 @@
-#include "cameras/TableModules.h"
+#include "cameras/CameraModels.h"
+#include "cameras/CameraTable.h"
 #include "cameras/gen4/F1ToFH25Rows.h"
 
 namespace lumeno {
@@ -37,8 +38,6 @@ constexpr int16_t kH10FocusOffset = 175;
 }  // namespace
 
 // EX-H10. Row 21's help text is English only.
-void SetVariablesH10(CameraDef& def, std::string_view languageCode) {
-    WriteCameraTable(def, languageCode, CameraTable{kH10Rows, kH10FocusOffset});
-}
+constexpr CameraTable kH10Table{kH10Rows, kH10FocusOffset};
 
 }  // namespace lumeno

@@ -1,4 +1,5 @@
-#include "cameras/TableModules.h"
+#include "cameras/CameraModels.h"
+#include "cameras/CameraTable.h"
 #include "cameras/gen4/F1ToFH25Rows.h"
 
 namespace lumeno {
@@ -33,8 +34,6 @@ constexpr int16_t kZ2000FocusOffset = 127;
 }  // namespace
 
 // EX-Z2000 and EX-Z90.
-void SetVariablesZ2000(CameraDef& def, std::string_view languageCode) {
-    WriteCameraTable(def, languageCode, CameraTable{kZ2000Rows, kZ2000FocusOffset});
-}
+constexpr CameraTable kZ2000Table{kZ2000Rows, kZ2000FocusOffset};
 
 }  // namespace lumeno

@@ -1,4 +1,5 @@
-#include "cameras/TableModules.h"
+#include "cameras/CameraModels.h"
+#include "cameras/CameraTable.h"
 #include "cameras/gen5/FifthGenerationRows.h"
 
 namespace lumeno {
@@ -24,11 +25,8 @@ constexpr Choice ZR10PictureManipulationChoices[] = {
 
 constexpr RowArray kZR10Rows =
     FifthGenerationRows(FocusPanLastChoices, AfAreaWithFreeChoices, IsoFrom100Choices, ZR10PictureManipulationChoices);
-constexpr CameraTable kZR10Table{kZR10Rows, kBase};
 }  // namespace
 
-void SetVariablesZR10(CameraDef& def, std::string_view languageCode) {
-    WriteCameraTable(def, languageCode, kZR10Table);
-}
+constexpr CameraTable kZR10Table{kZR10Rows, kBase};
 
 }  // namespace lumeno

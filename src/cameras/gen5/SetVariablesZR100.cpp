@@ -1,4 +1,5 @@
-#include "cameras/TableModules.h"
+#include "cameras/CameraModels.h"
+#include "cameras/CameraTable.h"
 #include "cameras/gen5/FifthGenerationRows.h"
 
 namespace lumeno {
@@ -8,11 +9,8 @@ using namespace zr_tables;
 
 constexpr RowArray kZR100Rows = FifthGenerationRows(FocusPanLastChoices, AfAreaWithFreeChoices, IsoFrom100Choices,
                                                     PictureManipulationWithAntiShakeChoices);
-constexpr CameraTable kZR100Table{kZR100Rows, kBase};
 }  // namespace
 
-void SetVariablesZR100(CameraDef& def, std::string_view languageCode) {
-    WriteCameraTable(def, languageCode, kZR100Table);
-}
+constexpr CameraTable kZR100Table{kZR100Rows, kBase};
 
 }  // namespace lumeno

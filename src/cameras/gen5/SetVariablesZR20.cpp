@@ -1,4 +1,5 @@
-#include "cameras/TableModules.h"
+#include "cameras/CameraModels.h"
+#include "cameras/CameraTable.h"
 #include "cameras/gen5/FifthGenerationRows.h"
 
 namespace lumeno {
@@ -52,11 +53,8 @@ constexpr Choice ZR20PictureManipulationChoices[] = {
 
 constexpr RowArray kZR20Rows = FifthGenerationRows(SuperMacroFocusChoices, FaceRecognitionAfAreaChoices,
                                                    IsoFrom80Choices, ZR20PictureManipulationChoices);
-constexpr CameraTable kZR20Table{kZR20Rows, kBase};
 }  // namespace
 
-void SetVariablesZR20(CameraDef& def, std::string_view languageCode) {
-    WriteCameraTable(def, languageCode, kZR20Table);
-}
+constexpr CameraTable kZR20Table{kZR20Rows, kBase};
 
 }  // namespace lumeno
