@@ -9,7 +9,7 @@
 
 #include "BenchCommand.h"
 #include "PpmRaster.h"
-#include "imaging/JpegTables.h"
+#include "imaging/jpeg/JpegTables.h"
 
 namespace lumeno::bench {
 

@@ -4,7 +4,7 @@
 #include <QDir>
 
 #include "ConversionFixtures.h"
-#include "imaging/AlbumNames.h"
+#include "imaging/conversion/AlbumNames.h"
 
 namespace lumeno::test {
 namespace {

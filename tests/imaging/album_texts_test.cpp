@@ -1,7 +1,7 @@
 // Texts the conversion window builds from numbers and names.
 #include <gtest/gtest.h>
 
-#include "imaging/AlbumTexts.h"
+#include "imaging/conversion/AlbumTexts.h"
 
 namespace lumeno {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "ConversionFixtures.h"
 #include "core/Settings.h"
-#include "imaging/AlbumNames.h"
-#include "imaging/ConversionRun.h"
+#include "imaging/conversion/AlbumNames.h"
+#include "imaging/conversion/ConversionRun.h"
 
 namespace lumeno::test {
 namespace {

@@ -17,9 +17,9 @@
 #include "core/ui/ControlHelpers.h"
 #include "core/ui/UiText.h"
 #include "core/ui/WindowRegistry.h"
-#include "imaging/AlbumNames.h"
-#include "imaging/AlbumSettings.h"
-#include "imaging/ConversionRun.h"
+#include "imaging/conversion/AlbumNames.h"
+#include "imaging/conversion/AlbumSettings.h"
+#include "imaging/conversion/ConversionRun.h"
 #include "platform/Dialogs.h"
 #include "platform/FileHelpers.h"
 
