@@ -13,7 +13,7 @@
 
 #include "BenchCommand.h"
 #include "core/ProgramState.h"
-#include "imaging/conversion/AlbumNames.h"
+#include "imaging/conversion/ConversionNames.h"
 #include "imaging/conversion/ConversionRun.h"
 
 namespace lumeno::bench {

@@ -7,7 +7,7 @@
 
 #include "ConversionFixtures.h"
 #include "core/Settings.h"
-#include "imaging/conversion/AlbumNames.h"
+#include "imaging/conversion/ConversionNames.h"
 #include "imaging/conversion/ConversionRun.h"
 
 namespace lumeno::test {

@@ -3,7 +3,7 @@
 #include <QImageReader>
 #include <new>
 
-#include "imaging/conversion/AlbumSettings.h"
+#include "imaging/conversion/ConversionSettings.h"
 #include "imaging/ImagingError.h"
 #include "imaging/raster/PictureFile.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/ProgramState.h"
 #include "core/Settings.h"
-#include "imaging/conversion/AlbumNames.h"
+#include "imaging/conversion/ConversionNames.h"
 #include "imaging/ImagingError.h"
 #include "imaging/conversion/PreparationPool.h"
 #include "platform/FileHelpers.h"

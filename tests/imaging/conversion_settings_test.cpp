@@ -3,7 +3,7 @@
 
 #include "ConversionFixtures.h"
 #include "core/Settings.h"
-#include "imaging/conversion/AlbumSettings.h"
+#include "imaging/conversion/ConversionSettings.h"
 
 namespace lumeno::test {
 namespace {

@@ -1,7 +1,7 @@
 // Texts the conversion window builds from numbers and names.
 #include <gtest/gtest.h>
 
-#include "imaging/conversion/AlbumTexts.h"
+#include "imaging/conversion/ConversionTexts.h"
 
 namespace lumeno {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "imaging/conversion/AlbumState.h"
+#include "imaging/conversion/ConversionState.h"
 
 namespace lumeno {
 

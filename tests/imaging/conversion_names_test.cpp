@@ -4,7 +4,7 @@
 #include <QDir>
 
 #include "ConversionFixtures.h"
-#include "imaging/conversion/AlbumNames.h"
+#include "imaging/conversion/ConversionNames.h"
 
 namespace lumeno::test {
 namespace {

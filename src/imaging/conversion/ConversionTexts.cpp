@@ -1,4 +1,4 @@
-#include "imaging/conversion/AlbumTexts.h"
+#include "imaging/conversion/ConversionTexts.h"
 
 #include "platform/Ini.h"
 

@@ -1,4 +1,4 @@
-#include "imaging/conversion/AlbumNames.h"
+#include "imaging/conversion/ConversionNames.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "imaging/conversion/AlbumSettings.h"
+#include "imaging/conversion/ConversionSettings.h"
 
 #include <algorithm>
 
