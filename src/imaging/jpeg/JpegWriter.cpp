@@ -1,7 +1,9 @@
-// The JFIF stream: markers and segments, then each scan coded block by block.
+// The JFIF stream: one writer per segment, called in the order the file holds them; the
+// scans' coded data comes from JpegEntropy.cpp.
 #include <cmath>
 
 #include "imaging/ImagingError.h"
+#include "imaging/jpeg/JpegMarkers.h"
 #include "imaging/jpeg/JpegStream.h"
 #include "imaging/jpeg/NewFile.h"
 #include "imaging/jpeg/cJpeg.h"
@@ -9,6 +11,8 @@
 namespace lumeno {
 
 namespace {
+
+namespace marker = jpeg::marker;
 
 // The comment as the Windows-1252 bytes that the COM segment carries.
 std::string CommentBytes(const std::string& text) {
@@ -42,6 +46,84 @@ std::string CommentBytes(const std::string& text) {
     return bytes;
 }
 
+// Segment writers, one per segment, in the order the file holds them.
+
+void WriteMarker(jpeg::StreamWriter& w, uint8_t code) { w.Marker(code); }
+
+// APP0: the JFIF header, always 18 bytes with its marker.
+void WriteJFIF(jpeg::StreamWriter& w) {
+    static constexpr uint8_t kIdentifier[] = {'J', 'F', 'I', 'F', 0x00};
+    const size_t at = w.Begin(marker::APP0);
+    w.Bytes(kIdentifier, sizeof kIdentifier);
+    w.Byte(1);  // version 1.01: major
+    w.Byte(1);  // minor
+    w.Byte(0);  // density unit none: the densities only give the aspect ratio
+    w.Word(1);  // horizontal density
+    w.Word(1);  // vertical density
+    w.Byte(0);  // thumbnail width
+    w.Byte(0);  // thumbnail height
+    w.End(at);
+}
+
+void WriteCOM(jpeg::StreamWriter& w, const std::string& comment) {
+    const size_t at = w.Begin(marker::COM);
+    w.Bytes(reinterpret_cast<const uint8_t*>(comment.data()), comment.size());
+    w.End(at);
+}
+
+// One 8-bit table in zigzag order.
+void WriteDQT(jpeg::StreamWriter& w, int slot, const jpeg::QuantTable& table) {
+    const size_t at = w.Begin(marker::DQT);
+    w.Byte(uint8_t(slot));
+    for (uint16_t q : table) {
+        if (q > 255) throw ImagingError(imaging_error::kMisuse, "Illegal precission in Quantization Table");
+        w.Byte(uint8_t(q));
+    }
+    w.End(at);
+}
+
+void WriteSOF(jpeg::StreamWriter& w, uint8_t code, int32_t P, int32_t Y, int32_t X, int32_t Nf,
+              const std::vector<JpegComponent>& components) {
+    const size_t at = w.Begin(code);
+    w.Byte(uint8_t(P));
+    w.Word(uint32_t(Y));
+    w.Word(uint32_t(X));
+    w.Byte(uint8_t(Nf));
+    for (const JpegComponent& c : components) {
+        w.Byte(uint8_t(c.Ci));
+        w.Byte(uint8_t(c.Hi * 16 + c.Vi));
+        w.Byte(uint8_t(c.Tqi));
+    }
+    w.End(at);
+}
+
+enum TableClass : uint8_t { kDC = 0, kAC = 1 };
+
+void WriteDHT(jpeg::StreamWriter& w, int slot, TableClass tableClass, const jpeg::HuffmanTable& table) {
+    const size_t at = w.Begin(marker::DHT);
+    w.Byte(uint8_t(tableClass << 4 | slot));
+    w.Bytes(table.Bits.data(), table.Bits.size());
+    w.Bytes(table.HuffVal.data(), table.HuffVal.size());
+    w.End(at);
+}
+
+// A scan's header: its components with their table slots, then the full spectral range
+// and no successive approximation, as a baseline scan has.
+void WriteSOS(jpeg::StreamWriter& w, const std::vector<int>& scanComponents,
+              const std::vector<JpegComponent>& components) {
+    const size_t at = w.Begin(marker::SOS);
+    w.Byte(uint8_t(scanComponents.size()));
+    for (int k : scanComponents) {
+        const JpegComponent& c = components[size_t(k)];
+        w.Byte(uint8_t(c.Ci));
+        w.Byte(uint8_t(c.Tqi << 4 | c.Tqi));
+    }
+    w.Byte(0x00);  // Ss
+    w.Byte(0x3F);  // Se
+    w.Byte(0x00);  // Ah, Al
+    w.End(at);
+}
+
 }  // namespace
 
 std::vector<uint8_t> cJpeg::BuildStream() {
@@ -50,62 +132,23 @@ std::vector<uint8_t> cJpeg::BuildStream() {
     const std::string comment = CommentBytes(comment_);
     jpeg::StreamWriter w(size_t(std::nearbyint(double(estimate) * 1.3 + 1000 + double(comment.size()))));
 
-    w.Marker(0xD8);
-    static constexpr uint8_t kJfif[] = {0xFF, 0xE0, 0x00, 0x10, 0x4A, 0x46, 0x49, 0x46, 0x00,
-                                        0x01, 0x01, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00};
-    w.Bytes(kJfif, sizeof kJfif);
-    if (!comment.empty()) {
-        const size_t at = w.Begin(0xFE);
-        w.Bytes(reinterpret_cast<const uint8_t*>(comment.data()), comment.size());
-        w.End(at);
+    WriteMarker(w, marker::SOI);
+    WriteJFIF(w);
+    if (!comment.empty()) WriteCOM(w, comment);
+    WriteDQT(w, 0, quant_[0]);
+    if (Nf_ > 1) WriteDQT(w, 1, quant_[1]);
+    WriteSOF(w, marker::SOF0, P_, Y_, X_, Nf_, components_);
+    WriteDHT(w, 0, kDC, dcTables_[0]);
+    WriteDHT(w, 0, kAC, acTables_[0]);
+    if (Nf_ > 1) {
+        WriteDHT(w, 1, kDC, dcTables_[1]);
+        WriteDHT(w, 1, kAC, acTables_[1]);
     }
-    for (int slot = 0; slot < (Nf_ > 1 ? 2 : 1); ++slot) {
-        const size_t at = w.Begin(0xDB);
-        w.Byte(uint8_t(slot));
-        for (uint16_t q : quant_[size_t(slot)]) {
-            if (q > 255) throw ImagingError(imaging_error::kMisuse, "Illegal precission in Quantization Table");
-            w.Byte(uint8_t(q));
-        }
-        w.End(at);
-    }
-    const size_t sof = w.Begin(0xC0);
-    w.Byte(uint8_t(P_));
-    w.Word(uint32_t(Y_));
-    w.Word(uint32_t(X_));
-    w.Byte(uint8_t(Nf_));
-    for (const JpegComponent& c : components_) {
-        w.Byte(uint8_t(c.Ci));
-        w.Byte(uint8_t(c.Hi * 16 + c.Vi));
-        w.Byte(uint8_t(c.Tqi));
-    }
-    w.End(sof);
-    for (int slot = 0; slot < (Nf_ > 1 ? 2 : 1); ++slot) {
-        for (int isAc = 0; isAc < 2; ++isAc) {
-            const jpeg::HuffmanTable& table = isAc ? acTables_[size_t(slot)] : dcTables_[size_t(slot)];
-            const size_t at = w.Begin(0xC4);
-            w.Byte(uint8_t(isAc << 4 | slot));
-            w.Bytes(table.Bits.data(), table.Bits.size());
-            w.Bytes(table.HuffVal.data(), table.HuffVal.size());
-            w.End(at);
-        }
-    }
-
     for (const Scan& scan : scans) {
-        const size_t at = w.Begin(0xDA);
-        w.Byte(uint8_t(scan.components.size()));
-        for (int k : scan.components) {
-            const JpegComponent& c = components_[size_t(k)];
-            w.Byte(uint8_t(c.Ci));
-            w.Byte(uint8_t(c.Tqi << 4 | c.Tqi));
-        }
-        w.Byte(0x00);
-        w.Byte(0x3F);
-        w.Byte(0x00);
-        w.End(at);
-
+        WriteSOS(w, scan.components, components_);
         WriteScanData(w, scan);
     }
-    w.Marker(0xD9);
+    WriteMarker(w, marker::EOI);
     return w.Take();
 }
 

@@ -3,6 +3,22 @@
 // quantises the picture at once; SaveFile fits Huffman tables to it and writes a JFIF
 // file (SOI and an 18-byte APP0 first, which the BEST SHOT builders rely on). Misuse
 // and failures raise ImagingError with the error number and its English text.
+//
+// The stages, one file each:
+//   cJpeg.cpp           set-up: quality, sampling factors, comment
+//   JpegTables.*        fixed tables (zigzag, standard quantisation) and quality scaling
+//   JpegSampling.cpp    SampleHDC: each component drawn at its sampling size
+//   JpegTransform.*     colour conversion, forward DCT, quantisation
+//   JpegBlocks.*        the sampled blocks kept as DC values and AC symbols
+//   JpegStatistics.cpp  scan layout and the Huffman tables fitted to the picture
+//   JpegHuffman.*       optimal code lengths and the code of every symbol
+//   JpegScan.h          the block order of a scan
+//   JpegEntropy.cpp     the entropy-coded data of a scan
+//   JpegStream.h        byte and bit output, stuffing
+//   JpegMarkers.h       the markers, named once
+//   JpegWriter.cpp      SaveFile: the file, one writer per segment
+//   NewFile.*           writing the file without overwriting one
+//   ParallelChunks.*    sampling and coding bands of rows side by side
 #pragma once
 
 #include <array>
