@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "imaging/cImage.h"
+#include "imaging/raster/cImage.h"
 
 namespace lumeno::bench {
 

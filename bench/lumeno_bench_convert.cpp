@@ -13,8 +13,8 @@
 
 #include "BenchCommand.h"
 #include "core/ProgramState.h"
-#include "imaging/AlbumNames.h"
-#include "imaging/ConversionRun.h"
+#include "imaging/conversion/ConversionNames.h"
+#include "imaging/conversion/ConversionRun.h"
 
 namespace lumeno::bench {
 

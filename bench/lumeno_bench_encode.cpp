@@ -9,7 +9,7 @@
 #include "BenchCommand.h"
 #include "PpmRaster.h"
 #include "imaging/ImagingError.h"
-#include "imaging/cJpeg.h"
+#include "imaging/jpeg/cJpeg.h"
 
 namespace lumeno::bench {
 

@@ -9,7 +9,8 @@
 
 #include "BenchCommand.h"
 #include "PpmRaster.h"
-#include "imaging/JpegTables.h"
+#include "imaging/jpeg/JpegMarkers.h"
+#include "imaging/jpeg/JpegTables.h"
 
 namespace lumeno::bench {
 
@@ -49,9 +50,9 @@ int QuantTables(const std::vector<std::string>& args) {
     const std::vector<uint8_t> f{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     int tables = 0;
     // Segments from after SOI up to the first SOS; each DQT here holds one 8-bit table.
-    for (size_t at = 2; at + 4 <= f.size() && f[at] == 0xFF && f[at + 1] != 0xDA;) {
+    for (size_t at = 2; at + 4 <= f.size() && f[at] == jpeg::kMarkerPrefix && f[at + 1] != jpeg::marker::SOS;) {
         const size_t length = size_t(f[at + 2]) << 8 | f[at + 3];
-        if (f[at + 1] == 0xDB && length == 67 && at + 4 + 65 <= f.size()) {
+        if (f[at + 1] == jpeg::marker::DQT && length == 67 && at + 4 + 65 <= f.size()) {
             for (size_t n = 0; n < 64; ++n)
                 std::printf("%d%s", f[at + 5 + jpeg::kZigZag[n]], n % 8 == 7 ? "\n" : " ");
             std::printf("\n");

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/ProgramState.h"
+#include "imaging/jpeg/JpegMarkers.h"
 #include "scenes/SceneFiles.h"
 
 namespace lumeno {
@@ -17,7 +18,7 @@ size_t HeaderLengthOf(const CameraDef& def) { return def.HeaderLength > 0 ? stat
 }  // namespace
 
 SourceCheck CheckTransferSource(std::span<const uint8_t> leading, const CameraDef& def) {
-    if (leading.size() < 2 || leading[0] != 0xFF || leading[1] != 0xD8) return {SourceVerdict::NotJpeg, {}};
+    if (!jpeg::BeginsWithSOI(leading)) return {SourceVerdict::NotJpeg, {}};
     const size_t headerLength = HeaderLengthOf(def);
     if (headerLength == 0 || leading.size() < headerLength) return {SourceVerdict::TooShort, {}};
     std::string id = ModelIdFromBytes(leading);

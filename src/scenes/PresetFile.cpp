@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 
+#include "imaging/jpeg/JpegMarkers.h"
 #include "platform/Ini.h"
 #include "scenes/RowValues.h"
 #include "scenes/SceneFiles.h"
@@ -15,7 +16,7 @@ bool LooksLikeTextFile(std::span<const uint8_t> firstBytes) {
     const auto startsWith = [&](uint8_t a, uint8_t b) {
         return firstBytes.size() >= 2 && firstBytes[0] == a && firstBytes[1] == b;
     };
-    if (startsWith(0xFF, 0xD8) || startsWith('B', 'M')) return false;
+    if (jpeg::BeginsWithSOI(firstBytes) || startsWith('B', 'M')) return false;
     const auto probe = firstBytes.first(std::min(firstBytes.size(), kTextProbeLength));
     return std::find(probe.begin(), probe.end(), uint8_t{0}) == probe.end();
 }

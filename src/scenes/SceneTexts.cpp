@@ -3,7 +3,7 @@
 #include <cerrno>
 
 #include "imaging/ImagingError.h"
-#include "imaging/PictureFile.h"
+#include "imaging/raster/PictureFile.h"
 
 namespace lumeno {
 

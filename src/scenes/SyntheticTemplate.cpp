@@ -1,5 +1,6 @@
 #include "scenes/SyntheticTemplate.h"
 
+#include "imaging/jpeg/JpegMarkers.h"
 #include "scenes/RowValues.h"
 
 namespace lumeno {
@@ -13,10 +14,10 @@ std::vector<uint8_t> MakeSyntheticTemplate(const CameraDef& def) {
     const size_t length = def.HeaderLength;
     std::vector<uint8_t> bytes(length, 0);
     if (length < 40) return bytes;
-    bytes[0] = 0xFF;
-    bytes[1] = 0xD8;
-    bytes[2] = 0xFF;
-    bytes[3] = 0xE4;  // APP4: private, not JFIF, Exif, ICC or Adobe
+    bytes[0] = jpeg::kMarkerPrefix;
+    bytes[1] = jpeg::marker::SOI;
+    bytes[2] = jpeg::kMarkerPrefix;
+    bytes[3] = jpeg::marker::APP(4);  // private, not JFIF, Exif, ICC or Adobe
     const size_t segment = length - 4;
     bytes[4] = static_cast<uint8_t>(segment >> 8);
     bytes[5] = static_cast<uint8_t>(segment & 0xFF);

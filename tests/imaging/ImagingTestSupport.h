@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "imaging/cImage.h"
-#include "imaging/cJpeg.h"
+#include "imaging/raster/cImage.h"
+#include "imaging/jpeg/cJpeg.h"
 
 namespace lumeno::test {
 

@@ -18,7 +18,7 @@
 #include "core/ui/EnglishCaptions.h"
 #include "core/ui/WindowRegistry.h"
 #include "core/ui/frmMain.h"
-#include "imaging/AlbumNames.h"
+#include "imaging/conversion/ConversionNames.h"
 #include "imaging/ui/frmAlbum.h"
 #include "support/FakeDialogs.h"
 

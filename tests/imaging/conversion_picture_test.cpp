@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "ConversionFixtures.h"
-#include "imaging/ConversionPicture.h"
-#include "imaging/PictureFile.h"
+#include "imaging/conversion/ConversionPicture.h"
+#include "imaging/raster/PictureFile.h"
 
 namespace lumeno::test {
 namespace {

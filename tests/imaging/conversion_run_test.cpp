@@ -9,8 +9,8 @@
 
 #include "ConversionFixtures.h"
 #include "core/Settings.h"
-#include "imaging/AlbumNames.h"
-#include "imaging/ConversionRun.h"
+#include "imaging/conversion/ConversionNames.h"
+#include "imaging/conversion/ConversionRun.h"
 #include "support/WriteFaults.h"
 
 namespace lumeno::test {

@@ -10,8 +10,8 @@
 
 #include "ImagingTestSupport.h"
 #include "imaging/ImagingError.h"
-#include "imaging/JpegTables.h"
-#include "imaging/RasterPixels.h"
+#include "imaging/jpeg/JpegTables.h"
+#include "imaging/raster/RasterPixels.h"
 
 namespace lumeno {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "imaging/ImagingError.h"
-#include "imaging/JpegHuffman.h"
+#include "imaging/jpeg/JpegHuffman.h"
 
 namespace lumeno {
 namespace {

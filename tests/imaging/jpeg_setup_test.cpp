@@ -5,8 +5,8 @@
 
 #include "ImagingTestSupport.h"
 #include "imaging/ImagingError.h"
-#include "imaging/JpegTables.h"
-#include "imaging/JpegTransform.h"
+#include "imaging/jpeg/JpegTables.h"
+#include "imaging/jpeg/JpegTransform.h"
 
 namespace lumeno {
 namespace {

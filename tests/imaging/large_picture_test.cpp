@@ -5,11 +5,11 @@
 #include <QImageReader>
 
 #include "ConversionFixtures.h"
-#include "imaging/AlbumTexts.h"
-#include "imaging/ConversionPicture.h"
+#include "imaging/conversion/ConversionTexts.h"
+#include "imaging/conversion/ConversionPicture.h"
 #include "imaging/ImagingError.h"
-#include "imaging/PictureFile.h"
-#include "imaging/ReducedDecode.h"
+#include "imaging/raster/PictureFile.h"
+#include "imaging/raster/ReducedDecode.h"
 #include "scenes/ScenePicture.h"
 #include "scenes/SceneTexts.h"
 #include "support/FlatJpeg.h"

@@ -6,8 +6,8 @@
 
 #include "ImagingTestSupport.h"
 #include "imaging/ImagingError.h"
-#include "imaging/PictureFile.h"
-#include "imaging/RasterPixels.h"
+#include "imaging/raster/PictureFile.h"
+#include "imaging/raster/RasterPixels.h"
 
 namespace lumeno {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "ImagingTestSupport.h"
-#include "imaging/RasterPixels.h"
+#include "imaging/raster/RasterPixels.h"
 
 namespace lumeno {
 namespace {

@@ -4,7 +4,7 @@
 #include <random>
 
 #include "ImagingTestSupport.h"
-#include "imaging/BoxResampler.h"
+#include "imaging/raster/BoxResampler.h"
 
 namespace lumeno {
 namespace {

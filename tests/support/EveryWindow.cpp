@@ -20,7 +20,7 @@
 #include "core/ui/frmLanguage.h"
 #include "core/ui/frmMain.h"
 #include "core/ui/frmSplash.h"
-#include "imaging/AlbumTexts.h"
+#include "imaging/conversion/ConversionTexts.h"
 #include "imaging/ui/frmAlbum.h"
 #include "info/History.h"
 #include "info/ui/FrmHistory.h"

@@ -6,7 +6,7 @@
 #include <QDialog>
 
 #include "core/ui/AppContext.h"
-#include "imaging/AlbumTexts.h"
+#include "imaging/conversion/ConversionTexts.h"
 
 class QComboBox;
 class QGroupBox;
