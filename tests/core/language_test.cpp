@@ -9,8 +9,8 @@
 
 #include "core/CameraSelection.h"
 #include "core/ui/UiText.h"
-#include "core/ui/frmLanguage.h"
-#include "core/ui/frmMain.h"
+#include "app/frmLanguage.h"
+#include "app/frmMain.h"
 #include "support/TestProgram.h"
 
 namespace lumeno {

@@ -14,9 +14,9 @@
 #include "core/CameraSelection.h"
 #include "core/MainWindowTexts.h"
 #include "core/ui/Captions.h"
-#include "core/ui/EnglishCaptions.h"
+#include "app/EnglishCaptions.h"
 #include "core/ui/UiText.h"
-#include "core/ui/frmMain.h"
+#include "app/frmMain.h"
 #include "support/TestProgram.h"
 
 namespace lumeno {

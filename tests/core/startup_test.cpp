@@ -8,11 +8,11 @@
 #include <QTimer>
 
 #include "core/StartupTexts.h"
-#include "core/ui/Startup.h"
+#include "app/Startup.h"
 #include "core/ui/UiText.h"
-#include "core/ui/frmLanguage.h"
-#include "core/ui/frmMain.h"
-#include "core/ui/frmSplash.h"
+#include "app/frmLanguage.h"
+#include "app/frmMain.h"
+#include "app/frmSplash.h"
 #include "platform/SingleInstance.h"
 #include "support/TestProgram.h"
 

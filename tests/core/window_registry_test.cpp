@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/ui/WindowRegistry.h"
-#include "core/ui/frmMain.h"
+#include "app/frmMain.h"
 #include "support/TestProgram.h"
 
 namespace lumeno {

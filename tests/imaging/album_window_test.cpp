@@ -15,9 +15,9 @@
 
 #include "ConversionFixtures.h"
 #include "core/Settings.h"
-#include "core/ui/EnglishCaptions.h"
+#include "app/EnglishCaptions.h"
 #include "core/ui/WindowRegistry.h"
-#include "core/ui/frmMain.h"
+#include "app/frmMain.h"
 #include "imaging/AlbumNames.h"
 #include "imaging/ui/frmAlbum.h"
 #include "support/FakeDialogs.h"

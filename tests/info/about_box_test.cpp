@@ -6,7 +6,7 @@
 
 #include "InfoTestSupport.h"
 #include "core/Settings.h"
-#include "core/ui/EnglishCaptions.h"
+#include "app/EnglishCaptions.h"
 #include "info/AboutTexts.h"
 #include "info/ui/ClickLabel.h"
 #include "info/ui/frmAbout.h"

@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "InfoTestSupport.h"
-#include "core/ui/frmMain.h"
+#include "app/frmMain.h"
 #include "info/ui/FrmHistory.h"
 #include "info/ui/frmAbout.h"
 #include "info/ui/frmOptions.h"

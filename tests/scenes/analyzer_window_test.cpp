@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "core/ui/frmMain.h"
+#include "app/frmMain.h"
 #include "scenes/AnalyzerReport.h"
 #include "scenes/GripFixture.h"
 #include "scenes/ui/frmAnalyze.h"

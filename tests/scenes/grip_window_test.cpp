@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "core/ui/frmMain.h"
+#include "app/frmMain.h"
 #include "scenes/BestshotFile.h"
 #include "scenes/GripFixture.h"
 #include "scenes/GripRows.h"

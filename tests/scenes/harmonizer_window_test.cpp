@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "core/ui/frmMain.h"
+#include "app/frmMain.h"
 #include "scenes/BestshotFile.h"
 #include "scenes/GripFixture.h"
 #include "scenes/ScenePicture.h"

@@ -1,8 +1,8 @@
 #include "support/TestProgram.h"
 
 #include "core/CameraSelection.h"
-#include "core/ui/frmLanguage.h"
-#include "core/ui/frmMain.h"
+#include "app/frmLanguage.h"
+#include "app/frmMain.h"
 
 #include <QApplication>
 #include <QDir>

@@ -17,7 +17,7 @@
 #include "core/Settings.h"
 #include "core/ui/Artwork.h"
 #include "core/ui/Captions.h"
-#include "core/ui/EnglishCaptions.h"
+#include "app/EnglishCaptions.h"
 #include "core/ui/WindowRegistry.h"
 #include "platform/ui/PlaceTwips.h"
 #include "core/ui/UiText.h"

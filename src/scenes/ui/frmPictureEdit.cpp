@@ -12,7 +12,7 @@
 
 #include "core/ProgramState.h"
 #include "core/ui/Captions.h"
-#include "core/ui/EnglishCaptions.h"
+#include "app/EnglishCaptions.h"
 #include "core/ui/WindowRegistry.h"
 #include "platform/Dialogs.h"
 #include "scenes/PictureText.h"

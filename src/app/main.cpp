@@ -3,7 +3,7 @@
 #include "core/ProgramState.h"
 #include "core/ui/AppContext.h"
 #include "core/ui/Artwork.h"
-#include "core/ui/Startup.h"
+#include "app/Startup.h"
 #include "core/ui/WindowRegistry.h"
 #include "platform/SingleInstance.h"
 #include "platform/ui/QtDialogs.h"

@@ -1,4 +1,4 @@
-#include "core/ui/frmSplash.h"
+#include "app/frmSplash.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "core/ui/frmMain.h"
+#include "app/frmMain.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -15,11 +15,11 @@
 #include "core/ui/Artwork.h"
 #include "core/ui/Captions.h"
 #include "core/ui/ControlHelpers.h"
-#include "core/ui/EnglishCaptions.h"
+#include "app/EnglishCaptions.h"
 #include "core/ui/UiText.h"
 #include "core/ui/WindowRegistry.h"
-#include "core/ui/WrapButton.h"
-#include "core/ui/frmLanguage.h"
+#include "app/WrapButton.h"
+#include "app/frmLanguage.h"
 #include "imaging/ui/frmAlbum.h"
 #include "info/ui/FrmHistory.h"
 #include "info/ui/frmAbout.h"

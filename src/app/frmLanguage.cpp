@@ -1,4 +1,4 @@
-#include "core/ui/frmLanguage.h"
+#include "app/frmLanguage.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,7 +10,7 @@
 #include "core/ui/Artwork.h"
 #include "platform/ui/PlaceTwips.h"
 #include "core/ui/WindowRegistry.h"
-#include "core/ui/frmMain.h"
+#include "app/frmMain.h"
 
 namespace lumeno {
 

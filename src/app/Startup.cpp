@@ -1,4 +1,4 @@
-#include "core/ui/Startup.h"
+#include "app/Startup.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -14,12 +14,12 @@
 #include "core/StartupTexts.h"
 #include "core/Version.h"
 #include "core/ui/AppContext.h"
-#include "core/ui/EnglishCaptions.h"
+#include "app/EnglishCaptions.h"
 #include "core/ui/UiText.h"
 #include "core/ui/WindowRegistry.h"
-#include "core/ui/frmLanguage.h"
-#include "core/ui/frmMain.h"
-#include "core/ui/frmSplash.h"
+#include "app/frmLanguage.h"
+#include "app/frmMain.h"
+#include "app/frmSplash.h"
 #include "platform/Dialogs.h"
 #include "platform/Ini.h"
 #include "platform/SingleInstance.h"

@@ -1,4 +1,4 @@
-#include "core/ui/WrapButton.h"
+#include "app/WrapButton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

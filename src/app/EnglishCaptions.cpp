@@ -1,10 +1,10 @@
-#include "core/ui/EnglishCaptions.h"
+#include "app/EnglishCaptions.h"
 
 #include "core/Language.h"
 #include "core/ProgramState.h"
 #include "core/ui/AppContext.h"
 #include "core/ui/WindowRegistry.h"
-#include "core/ui/frmMain.h"
+#include "app/frmMain.h"
 #include "scenes/ui/frmGrip.h"
 #include "scenes/ui/frmHarmonizer.h"
 #include "scenes/ui/frmPictureEdit.h"
