@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "imaging/AlbumState.h"
+#include "core/AlbumState.h"
 
 namespace lumeno {
 
