@@ -3,6 +3,7 @@
 #include "core/ProgramState.h"
 #include "core/ui/AppContext.h"
 #include "core/ui/Artwork.h"
+#include "app/EnglishCaptions.h"
 #include "app/Startup.h"
 #include "core/ui/WindowRegistry.h"
 #include "platform/SingleInstance.h"
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     lumeno::QtDialogs dialogs;
     lumeno::SingleInstance instance(state.ProgramFolder);
     lumeno::WindowRegistry windows;  // unloads what is left before the lock is released
-    lumeno::AppContext ctx{state, dialogs, windows};
+    lumeno::AppContext ctx{state, dialogs, windows, lumeno::ApplyEnglishCaptions};
     windows.SetContext(&ctx);
 
     if (!lumeno::Main(ctx, instance)) return 0;

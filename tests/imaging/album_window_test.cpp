@@ -48,7 +48,7 @@ protected:
 
     FakeDialogs dialogs;
     WindowRegistry windows;
-    AppContext ctx{state, dialogs, windows};
+    AppContext ctx{state, dialogs, windows, ApplyEnglishCaptions};
 };
 
 TEST_F(AlbumWindow, OpensWithItsDesignTextsAndTheStoredChoicesCorrected) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "app/EnglishCaptions.h"
 #include "core/ProgramState.h"
 #include "core/ui/AppContext.h"
 #include "core/ui/WindowRegistry.h"
@@ -50,7 +51,7 @@ protected:
     ProgramState state;
     FakeDialogs dialogs;
     WindowRegistry windows;
-    AppContext ctx{state, dialogs, windows};
+    AppContext ctx{state, dialogs, windows, ApplyEnglishCaptions};
     Launcher launcher;
 };
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/EnglishCaptions.h"
 #include "core/ProgramState.h"
 #include "core/ui/AppContext.h"
 #include "core/ui/WindowRegistry.h"
@@ -47,7 +48,7 @@ public:
     ProgramState state;
     FakeDialogs dialogs;
     WindowRegistry windows;  // declared last but one: windows go before what they use
-    AppContext ctx{state, dialogs, windows};
+    AppContext ctx{state, dialogs, windows, ApplyEnglishCaptions};
 };
 
 }  // namespace lumeno::test

@@ -12,7 +12,7 @@
 
 #include "core/ProgramState.h"
 #include "core/ui/Captions.h"
-#include "app/EnglishCaptions.h"
+#include "core/ui/AppContext.h"
 #include "core/ui/WindowRegistry.h"
 #include "platform/Dialogs.h"
 #include "scenes/PictureText.h"
@@ -49,7 +49,7 @@ frmPictureEdit::frmPictureEdit(AppContext& ctx) : ctx_(ctx) {
     BuildControls();
     Connect();
     // Load: the English texts, which count as edits of the three texts.
-    lumeno::ApplyEnglishCaptions(ctx_);
+    ctx_.ApplyEnglishCaptions();
 }
 
 void frmPictureEdit::BuildControls() {
