@@ -6,7 +6,7 @@
 #include "core/CameraCatalogue.h"
 #include "core/CameraSelection.h"
 #include "core/ProgramState.h"
-#include "support/TestProgram.h"
+#include "support/ui/TestProgram.h"
 
 namespace lumeno {
 namespace {

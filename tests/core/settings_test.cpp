@@ -4,7 +4,7 @@
 
 #include "core/Settings.h"
 #include "core/StartupSettings.h"
-#include "support/TestProgram.h"
+#include "support/ui/TestProgram.h"
 
 namespace lumeno {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "app/frmMain.h"
 #include "scenes/BestshotFile.h"
-#include "scenes/GripFixture.h"
+#include "scenes/ui/GripFixture.h"
 #include "scenes/ScenePicture.h"
 #include "scenes/ui/frmHarmonizer.h"
 

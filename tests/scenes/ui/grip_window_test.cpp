@@ -14,7 +14,7 @@
 
 #include "app/frmMain.h"
 #include "scenes/BestshotFile.h"
-#include "scenes/GripFixture.h"
+#include "scenes/ui/GripFixture.h"
 #include "scenes/GripRows.h"
 #include "scenes/RowValues.h"
 #include "scenes/ScenePicture.h"

@@ -9,7 +9,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "scenes/GripFixture.h"
+#include "scenes/ui/GripFixture.h"
 #include "scenes/PictureText.h"
 #include "scenes/ui/frmPictureEdit.h"
 

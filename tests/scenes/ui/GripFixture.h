@@ -12,7 +12,7 @@
 #include "scenes/SceneFiles.h"
 #include "scenes/SyntheticTemplate.h"
 #include "scenes/ui/frmGrip.h"
-#include "support/TestProgram.h"
+#include "support/ui/TestProgram.h"
 
 namespace lumeno::test {
 

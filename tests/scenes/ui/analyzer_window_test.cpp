@@ -12,7 +12,7 @@
 
 #include "app/frmMain.h"
 #include "scenes/AnalyzerReport.h"
-#include "scenes/GripFixture.h"
+#include "scenes/ui/GripFixture.h"
 #include "scenes/ui/frmAnalyze.h"
 
 namespace lumeno {

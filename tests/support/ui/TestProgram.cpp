@@ -1,4 +1,4 @@
-#include "support/TestProgram.h"
+#include "support/ui/TestProgram.h"
 
 #include "core/CameraSelection.h"
 #include "app/frmLanguage.h"

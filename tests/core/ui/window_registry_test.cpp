@@ -8,7 +8,7 @@
 
 #include "core/ui/WindowRegistry.h"
 #include "app/frmMain.h"
-#include "support/TestProgram.h"
+#include "support/ui/TestProgram.h"
 
 namespace lumeno {
 namespace {

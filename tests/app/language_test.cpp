@@ -11,7 +11,7 @@
 #include "core/ui/UiText.h"
 #include "app/frmLanguage.h"
 #include "app/frmMain.h"
-#include "support/TestProgram.h"
+#include "support/ui/TestProgram.h"
 
 namespace lumeno {
 namespace {

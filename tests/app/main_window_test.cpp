@@ -17,7 +17,7 @@
 #include "app/EnglishCaptions.h"
 #include "core/ui/UiText.h"
 #include "app/frmMain.h"
-#include "support/TestProgram.h"
+#include "support/ui/TestProgram.h"
 
 namespace lumeno {
 namespace {

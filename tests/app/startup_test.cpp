@@ -14,7 +14,7 @@
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "platform/SingleInstance.h"
-#include "support/TestProgram.h"
+#include "support/ui/TestProgram.h"
 
 namespace lumeno {
 namespace {
