@@ -1,17 +1,11 @@
-// A program for tests: a temporary program folder, a fresh program state pointing at
-// it, scripted dialogs and a window registry, wired into one AppContext.
+// A program for window tests: the test program state, a window registry and the
+// context windows are built from.
 #pragma once
 
-#include <QTemporaryDir>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "app/EnglishCaptions.h"
-#include "core/ProgramState.h"
 #include "core/ui/AppContext.h"
 #include "core/ui/WindowRegistry.h"
-#include "support/FakeDialogs.h"
+#include "support/TestProgramState.h"
 
 namespace lumeno {
 class frmMain;
@@ -19,21 +13,9 @@ class frmMain;
 
 namespace lumeno::test {
 
-class TestProgram {
+class TestProgram : public TestProgramState {
 public:
     TestProgram();
-    TestProgram(const TestProgram&) = delete;
-    TestProgram& operator=(const TestProgram&) = delete;
-
-    // Full path of `name` in the program folder.
-    std::string Path(std::string_view name) const;
-    // The settings file as text ("" when it does not exist), and its lines without CR.
-    std::string SettingsText() const;
-    std::vector<std::string> SettingsLines() const;
-    // Replaces the settings file with `text`.
-    void WriteSettings(std::string_view text) const;
-    // The two header templates start-up checks for (or just one of them).
-    void MakeInstallFiles(bool header600 = true, bool header700 = true) const;
 
     // The main window as start-up leaves it: `language` set, the camera `cameraId`
     // restored, shown and active.
@@ -44,10 +26,8 @@ public:
     enum class LanguageAnswer { English, German, Close };
     void ScriptLanguageDialog(LanguageAnswer answer);
 
-    QTemporaryDir folder;
-    ProgramState state;
-    FakeDialogs dialogs;
-    WindowRegistry windows;  // declared last but one: windows go before what they use
+    // Windows go before the state and dialogs they use.
+    WindowRegistry windows;
     AppContext ctx{state, dialogs, windows, ApplyEnglishCaptions};
 };
 

@@ -1,5 +1,5 @@
-// Every test program runs with a QApplication on the offscreen platform, so window
-// tests need no display.
+// Window tests run with a QApplication on the offscreen platform, so they need no
+// display.
 #include <QApplication>
 #include <gtest/gtest.h>
 
