@@ -1,10 +1,9 @@
 // Draws the twelve preset pictures (presets/de/*.lnp, presets/uk/*.lnp): ordinary
 // JPEG files despite their extension, 320x240, each a simple scene with the preset's
-// name in the folder's language. Not part of the build; the pictures are committed.
+// name in the folder's language. Built with the program; the pictures are committed,
+// so it is run only by hand:
 //
-//   g++ -std=c++20 -fPIC make_preset_pictures.cpp -o /tmp/make_preset_pictures \
-//       $(pkg-config --cflags --libs Qt6Gui)
-//   QT_QPA_PLATFORM=offscreen /tmp/make_preset_pictures assets/presets
+//   QT_QPA_PLATFORM=offscreen build/tools/make_preset_pictures assets/presets
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
