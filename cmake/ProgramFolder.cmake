@@ -14,6 +14,12 @@ foreach(src ${LUMENO_PRESET_FILES})
 endforeach()
 add_custom_target(lumeno_presets ALL DEPENDS ${LUMENO_PRESET_OUTPUTS})
 
+# The generator of those pictures is built with everything else so it keeps compiling;
+# it is run by hand, as the pictures are committed.
+add_executable(make_preset_pictures tools/make_preset_pictures.cpp)
+target_link_libraries(make_preset_pictures PRIVATE Qt6::Gui)
+set_target_properties(make_preset_pictures PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+
 # Synthetic header templates, regenerated as the tables change; never replaces a
 # file that the generator did not write.
 add_executable(make_header_templates tools/make_header_templates.cpp)

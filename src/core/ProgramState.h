@@ -11,7 +11,7 @@
 
 #include "core/CameraDef.h"
 #include "core/PresetDef.h"
-#include "imaging/conversion/ConversionState.h"
+#include "core/AlbumState.h"
 
 namespace lumeno {
 

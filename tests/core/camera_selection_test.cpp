@@ -6,12 +6,12 @@
 #include "core/CameraCatalogue.h"
 #include "core/CameraSelection.h"
 #include "core/ProgramState.h"
-#include "support/TestProgram.h"
+#include "support/TestProgramState.h"
 
 namespace lumeno {
 namespace {
 
-using test::TestProgram;
+using test::TestProgramState;
 
 // SetCameraVariables fills every header part; a filled header of record 1 shows it ran.
 bool DefinitionsFilled(const ProgramState& state) { return !state.Def(1).ShortName.empty(); }
@@ -39,7 +39,7 @@ TEST(RestoreCameraSelection, WithoutStoredCameraShowsPlaceholdersOfTheLanguage) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        TestProgram program;
+        TestProgramState program;
         ProgramState& state = program.state;
         state.LanguageCode = c.language;
         CameraSelectionView view;
@@ -81,7 +81,7 @@ TEST(RestoreCameraSelection, StoredCameraIsSelectedAndFilledWhateverTheLanguage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.id) + "/" + c.language);
-        TestProgram program;
+        TestProgramState program;
         ProgramState& state = program.state;
         state.LanguageCode = c.language;
         state.CameraId = c.id;
@@ -106,7 +106,7 @@ TEST(RestoreCameraSelection, StoredCameraIsSelectedAndFilledWhateverTheLanguage)
 TEST(RestoreCameraSelection, UnknownStoredIdSelectsNothing) {
     for (const char* id : {"z750", "EX-P600", "Z 750", ""}) {
         SCOPED_TRACE(id);
-        TestProgram program;
+        TestProgramState program;
         ProgramState& state = program.state;
         state.LanguageCode = "de";
         state.CameraId = id;
@@ -129,7 +129,7 @@ TEST(SeriesClick, FillsThePlaceholderAndTheSeriesModels) {
     } cases[] = {{"de", "  Bitte Kameratyp wählen..."}, {"uk", "  Please select camera type..."}, {"unknown", nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        TestProgram program;
+        TestProgramState program;
         ProgramState& state = program.state;
         state.LanguageCode = c.language;
         state.CameraType = 7;  // an earlier model stays current
@@ -160,7 +160,7 @@ TEST(SeriesClick, FillsThePlaceholderAndTheSeriesModels) {
 }
 
 TEST(SeriesClick, PlaceholderOrUnknownTextChangesNothing) {
-    TestProgram program;
+    TestProgramState program;
         ProgramState& state = program.state;
     state.LanguageCode = "de";
     CameraSelectionView view;
@@ -183,7 +183,7 @@ struct Step {
 };
 
 TEST(CameraClicks, ModelClicksSelectAndPlaceholdersOnlyDisable) {
-    TestProgram program;
+    TestProgramState program;
         ProgramState& state = program.state;
     state.LanguageCode = "de";
     CameraSelectionView view;
@@ -227,7 +227,7 @@ TEST(CameraClicks, ModelClicksSelectAndPlaceholdersOnlyDisable) {
 }
 
 TEST(CameraClicks, EnglishPlaceholderInGermanBehavesLikeTheGermanOne) {
-    TestProgram program;
+    TestProgramState program;
         ProgramState& state = program.state;
     state.LanguageCode = "de";
     state.CameraType = 15;
@@ -256,7 +256,7 @@ TEST(EnglishChosen, RefillsTheSelectedCameraUnlessTheGermanPlaceholderShows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.cameraType) + c.selected);
-        TestProgram program;
+        TestProgramState program;
         ProgramState& state = program.state;
         state.LanguageCode = "uk";
         state.CameraType = static_cast<int16_t>(c.cameraType);

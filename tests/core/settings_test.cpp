@@ -4,21 +4,21 @@
 
 #include "core/Settings.h"
 #include "core/StartupSettings.h"
-#include "support/TestProgram.h"
+#include "support/TestProgramState.h"
 #include "support/WriteFaults.h"
 
 namespace lumeno {
 namespace {
 
-using test::TestProgram;
+using test::TestProgramState;
 
-bool HasLine(const TestProgram& program, const std::string& line) {
+bool HasLine(const TestProgramState& program, const std::string& line) {
     const auto lines = program.SettingsLines();
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 TEST(StartSettings, StartingOnAFullDiskKeepsTheSettingsFile) {
-    TestProgram program;
+    TestProgramState program;
     const std::string old = "[config]\r\nlanguage=uk\r\ncamtype=Z750\r\n[Debug]\r\ndebugcount= 41\r\n";
     program.WriteSettings(old);
     {
@@ -48,7 +48,7 @@ TEST(StartSettings, StartCounterRisesByOneAndSaturates) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(missing)");
-        TestProgram program;
+        TestProgramState program;
         if (c.stored) program.WriteSettings(std::string("[Debug]\r\ndebugcount=") + c.stored + "\r\n");
         ReadStartSettings(program.state);
         EXPECT_EQ(program.state.StartCount, c.startCount);
@@ -63,7 +63,7 @@ TEST(StartSettings, ConversionCounterIsReadHeldTo16BitsAndNotWritten) {
     } cases[] = {{"7", 7}, {" 7", 7}, {"70000", 32767}, {"-70000", -32768}, {"x", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        TestProgram program;
+        TestProgramState program;
         const std::string line = std::string("backupdebugcount=") + c.stored;
         program.WriteSettings("[Debug]\r\n" + line + "\r\n");
         ReadStartSettings(program.state);
@@ -73,7 +73,7 @@ TEST(StartSettings, ConversionCounterIsReadHeldTo16BitsAndNotWritten) {
 }
 
 TEST(StartSettings, RaiseCounterStoresTheSaturatedValue) {
-    TestProgram program;
+    TestProgramState program;
     program.WriteSettings("[Debug]\r\nbackupdebugcount= 32767\r\n");
     EXPECT_EQ(RaiseCounter(program.state, "Debug", "backupdebugcount"), 32767);
     EXPECT_TRUE(HasLine(program, "backupdebugcount= 32767"));
@@ -81,7 +81,7 @@ TEST(StartSettings, RaiseCounterStoresTheSaturatedValue) {
 }
 
 TEST(StartSettings, ReadsTheCameraAndResetsTheErrorKeys) {
-    TestProgram program;
+    TestProgramState program;
     program.WriteSettings("[config]\r\ncamtype=Z750\r\n[debug]\r\nerrorcode=1234\r\nerrorhandler=x\r\n");
     ReadStartSettings(program.state);
     RecordOperatingSystem(program.state, true);
@@ -103,7 +103,7 @@ TEST(ConfiguredAddresses, DefaultsUnlessTheSettingsFileNamesOthers) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.settings);
-        TestProgram program;
+        TestProgramState program;
         if (*c.settings) program.WriteSettings(c.settings);
         EXPECT_EQ(ServerHost(program.state), c.server);
         EXPECT_EQ(FeedbackMailAddress(program.state), c.mail);
@@ -123,7 +123,7 @@ TEST(ConfiguredAddresses, HelpAndHomepageFollowTheLanguage) {
         {"unknown", "", ""},
         {"UK", "", ""},
     };
-    TestProgram program;
+    TestProgramState program;
     program.WriteSettings("[config]\r\nserver=www.example.com\r\n");
     for (const auto& c : cases) {
         program.state.LanguageCode = c.language;
@@ -147,7 +147,7 @@ TEST(ConfiguredAddresses, ServerIsWrittenWithOrWithoutSchemeAndPort) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.server);
-        TestProgram program;
+        TestProgramState program;
         program.WriteSettings(std::string("[config]\r\nserver=") + c.server + "\r\n");
         program.state.LanguageCode = "de";
         EXPECT_EQ(HomepageAddress(program.state), c.homepage);
@@ -177,7 +177,7 @@ TEST(InstallCheck, NeedsBothHeaderTemplates) {
         bool h600, h700, ok;
     } cases[] = {{true, true, true}, {true, false, false}, {false, true, false}, {false, false, false}};
     for (const auto& c : cases) {
-        TestProgram program;
+        TestProgramState program;
         program.MakeInstallFiles(c.h600, c.h700);
         EXPECT_EQ(CheckInstallFiles(program.state), c.ok) << c.h600 << c.h700;
     }

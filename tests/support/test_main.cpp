@@ -1,14 +1,11 @@
-// Every test program runs with a QApplication on the offscreen platform, so window
-// tests need no display, and with the program's own font, so texts measure as shown.
-#include <QApplication>
+// Logic tests run with a QGuiApplication on the offscreen platform: pictures and
+// fonts need one, widgets are out of their reach.
+#include <QGuiApplication>
 #include <gtest/gtest.h>
-
-#include "core/ui/DesignFont.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    lumeno::UseDesignFont();
+    QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
-// What every window is built with: the program state, the dialogs and the registry
-// of loaded windows.
+// What every window is built with: the program state, the dialogs, the registry
+// of loaded windows, and the shell's routine that gives all windows their English
+// texts (only the shell knows every window).
 #pragma once
 
 namespace lumeno {
@@ -12,6 +13,10 @@ struct AppContext {
     ProgramState& state;
     Dialogs& dialogs;
     WindowRegistry& windows;
+    void (&englishCaptions)(AppContext&);
+
+    // Does nothing unless the language is English; see app/EnglishCaptions.h.
+    void ApplyEnglishCaptions() { englishCaptions(*this); }
 };
 
 }  // namespace lumeno

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "imaging/conversion/ConversionState.h"
+#include "core/AlbumState.h"
 
 namespace lumeno {
 

@@ -17,7 +17,7 @@
 #include "core/Settings.h"
 #include "core/ui/Artwork.h"
 #include "core/ui/Captions.h"
-#include "core/ui/EnglishCaptions.h"
+#include "core/ui/AppContext.h"
 #include "core/ui/WindowRegistry.h"
 #include "platform/ui/PlaceTwips.h"
 #include "core/ui/UiText.h"
@@ -166,7 +166,7 @@ void frmGrip::BuildMenus() {
 }
 
 void frmGrip::Load() {
-    lumeno::ApplyEnglishCaptions(ctx_);
+    ctx_.ApplyEnglishCaptions();
     const std::string& lang = ctx_.state.LanguageCode;
     const CameraDef& def = Def();
     if (IsKnownLanguage(lang)) SetCaption(GripCaptionAtLoad(lang, def.LongName));

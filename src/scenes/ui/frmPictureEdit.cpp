@@ -12,7 +12,7 @@
 
 #include "core/ProgramState.h"
 #include "core/ui/Captions.h"
-#include "core/ui/EnglishCaptions.h"
+#include "core/ui/AppContext.h"
 #include "core/ui/WindowRegistry.h"
 #include "platform/Dialogs.h"
 #include "scenes/PictureText.h"
@@ -48,7 +48,7 @@ frmPictureEdit::frmPictureEdit(AppContext& ctx) : ctx_(ctx) {
     BuildControls();
     Connect();
     // Load: the English texts, which count as edits of the three texts.
-    lumeno::ApplyEnglishCaptions(ctx_);
+    ctx_.ApplyEnglishCaptions();
 }
 
 void frmPictureEdit::BuildControls() {

@@ -1,0 +1,170 @@
+// Writes of the scene tools on a disk that fails: the user's file stays as it was, no
+// temporary file is left, the failure is reported and no caption claims a save.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "platform/SafeWrite.h"
+#include "scenes/BestshotFile.h"
+#include "scenes/ui/GripFixture.h"
+#include "scenes/MergeShots.h"
+#include "scenes/SceneCommands.h"
+#include "scenes/ScenePicture.h"
+#include "scenes/ui/frmHarmonizer.h"
+#include "support/WriteFaults.h"
+
+namespace lumeno {
+namespace {
+
+using test::FakeDialogs;
+using test::WriteFault;
+using write_faults::Step;
+
+void Click(QWidget* w) {
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 3), QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+const std::vector<uint8_t> kGoodFile = {0xFF, 0xD8, 'g', 'o', 'o', 'd', 0xFF, 0xD9};
+
+class WriteFailures : public test::GripFixture {
+protected:
+    std::vector<uint8_t> Bytes(const std::string& path) { return ReadFileBytes(path).value_or(std::vector<uint8_t>{}); }
+    std::string File(const char* name) { return dir.filePath(name).toStdString(); }
+    // No temporary file of the writer anywhere in the program folder.
+    bool NoTemporaries() {
+        for (const QString& name : test::FolderEntries(dir.path().toStdString()))
+            if (IsWriteTemporaryName(name.toStdString())) return false;
+        return true;
+    }
+    QString LastMessageTitle() { return dialogs.CallsOf(FakeDialogs::Kind::Message).back().title; }
+    QString LastMessageText() { return dialogs.CallsOf(FakeDialogs::Kind::Message).back().text; }
+    size_t SaveDialogs() { return dialogs.CallsOf(FakeDialogs::Kind::Save).size(); }
+};
+
+TEST_F(WriteFailures, SceneEditorSaveOnAFullDiskKeepsTheFileAndTheCaption) {
+    const std::string target = File("UP600abc.jpe");
+    ASSERT_TRUE(WriteFileBytes(target, kGoodFile));
+    frmGrip& grip = Open();
+    grip.UseScenePicture(test::TestPicture(160, 120));
+    const QString caption = grip.windowTitle();
+    dialogs.saveAnswers = {dir.filePath("UP600abc.jpe")};
+    dialogs.messageAnswers = {MsgResult::Ok, MsgResult::Ok};
+
+    {
+        WriteFault full(Step::Write, 2, ENOSPC);  // temp.jpe is built, the copy fails
+        grip.BtnSaveShot->click();
+    }
+    EXPECT_EQ(Bytes(target), kGoodFile);
+    EXPECT_EQ(grip.windowTitle(), caption);
+    EXPECT_EQ(LastMessageTitle(), "Speichern fehlgeschlagen");
+    EXPECT_TRUE(LastMessageText().contains(QString::fromUtf8("Datenträger ist voll"))) << LastMessageText().toStdString();
+    EXPECT_TRUE(NoTemporaries());
+
+    {
+        WriteFault full(Step::Write, 1, ENOSPC);  // temp.jpe itself cannot be built
+        grip.BtnSaveShot->click();
+    }
+    EXPECT_EQ(SaveDialogs(), 1u) << "nothing to save, so no name is asked for";
+    EXPECT_TRUE(LastMessageText().contains("temp.jpe"));
+    EXPECT_FALSE(QFile::exists(Path(kWorkJpe)));
+    EXPECT_EQ(Bytes(target), kGoodFile);
+    EXPECT_EQ(grip.windowTitle(), caption);
+    EXPECT_TRUE(NoTemporaries());
+}
+
+TEST_F(WriteFailures, AnEmptyOrCutWorkFileIsNeverCopiedOverTheUsersFile) {
+    Select(1, "uk");
+    const std::string target = File("UP600abc.jpe");
+    ASSERT_TRUE(WriteFileBytes(target, kGoodFile));
+    const CameraDef& def = state.Def(1);
+    std::vector<uint8_t> cut = MakeSyntheticTemplate(def);
+    cut.resize(static_cast<size_t>(def.HeaderLength));
+    for (const std::vector<uint8_t>& work : {std::vector<uint8_t>{}, cut}) {
+        ASSERT_TRUE(WriteFileBytes(state.ProgramPath(kWorkJpe), work));
+        dialogs.messageAnswers = {MsgResult::Ok};
+        EXPECT_FALSE(SaveWorkJpeAs({state, dialogs, nullptr}, def));
+        EXPECT_EQ(LastMessageTitle(), "Cannot save");
+        EXPECT_TRUE(LastMessageText().contains("empty or incomplete"));
+        EXPECT_EQ(Bytes(target), kGoodFile);
+    }
+    EXPECT_EQ(SaveDialogs(), 0u) << "refused before a name is asked for";
+}
+
+TEST_F(WriteFailures, TransferSaveOnAFullDiskKeepsTheFileAndTheCaption) {
+    // A source file of the model and a picture, chosen in the window.
+    ASSERT_EQ(EncodeScenePictureFile(state, test::TestPicture(160, 120)), 0);
+    RowPositions rows;
+    rows.fill(-1);
+    const auto jpg = ReadFileBytes(state.ProgramPath(kWorkJpg));
+    ASSERT_TRUE(jpg);
+    const std::string source = File("UP600001.jpe");
+    ASSERT_TRUE(WriteFileBytes(source, BuildBestshotBytes(MakeSyntheticTemplate(state.Def(1)), *jpg, state.Def(1), rows).bytes));
+    const QString picture = dir.filePath("beach.bmp");
+    ASSERT_TRUE(test::TestPicture(320, 200).save(picture, "BMP"));
+    const std::string target = File("UP600abc.jpe");
+    ASSERT_TRUE(WriteFileBytes(target, kGoodFile));
+
+    frmHarmonizer& h = windows.Get<frmHarmonizer>();
+    dialogs.openAnswers = {picture, QString::fromStdString(source)};
+    Click(h.ImgBestshotTarget);
+    Click(h.ImgBestshotSource);
+    ASSERT_TRUE(h.BtnSaveShot->isEnabled());
+    const QString caption = h.windowTitle();
+
+    dialogs.saveAnswers = {dir.filePath("UP600abc.jpe")};
+    dialogs.messageAnswers = {MsgResult::Ok};
+    {
+        WriteFault full(Step::Write, 1, ENOSPC, WriteFault::FromThenOn);
+        h.BtnSaveShot->click();
+    }
+    EXPECT_EQ(Bytes(target), kGoodFile);
+    EXPECT_EQ(LastMessageTitle(), "Speichern fehlgeschlagen");
+    EXPECT_EQ(h.windowTitle(), caption);
+    EXPECT_TRUE(NoTemporaries());
+}
+
+TEST_F(WriteFailures, PresetFileOnAFullDiskStaysAsItWas) {
+    const std::string target = File("mine.lnp");
+    const std::string old = "[Ex P600]\r\nFokus=Makro\r\n";
+    ASSERT_TRUE(WriteFileBytes(target, std::vector<uint8_t>(old.begin(), old.end())));
+    frmGrip& grip = Open();
+    dialogs.saveAnswers = {dir.filePath("mine.lnp")};
+    dialogs.messageAnswers = {MsgResult::Ok};
+    {
+        WriteFault full(Step::Sync, 1, EIO);
+        grip.mnuWritePreset->trigger();
+    }
+    EXPECT_EQ(Bytes(target), std::vector<uint8_t>(old.begin(), old.end()));
+    EXPECT_EQ(LastMessageTitle(), "Preset nicht geschrieben");
+    EXPECT_TRUE(NoTemporaries());
+}
+
+TEST_F(WriteFailures, WorkFilesThatCannotBeWrittenAreReportedAsADiskError) {
+    const struct {
+        int nth;            // which write fails: temp.bmp's, then temp.jpg's
+        bool bmpUnchanged;  // the old temp.bmp is still there
+    } cases[] = {{1, true}, {2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nth);
+        const std::vector<uint8_t> oldBmp = {'B', 'M', 'o', 'l', 'd'};
+        ASSERT_TRUE(WriteFileBytes(state.ProgramPath(kWorkBmp), oldBmp));
+        int error = 0;
+        {
+            WriteFault full(Step::Write, c.nth, ENOSPC);
+            error = EncodeScenePictureFile(state, test::TestPicture(160, 120));
+        }
+        EXPECT_EQ(error, 61) << "disk full, not a picture that is too small";
+        EXPECT_EQ(Bytes(state.ProgramPath(kWorkBmp)) == oldBmp, c.bmpUnchanged);
+        EXPECT_FALSE(QFile::exists(Path(kWorkJpg)));
+        EXPECT_TRUE(NoTemporaries());
+    }
+}
+
+}  // namespace
+}  // namespace lumeno

@@ -1,0 +1,14 @@
+// Window tests run with a QApplication on the offscreen platform, so they need no
+// display, and with the program's own font, so texts measure as shown.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "core/ui/DesignFont.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    lumeno::UseDesignFont();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
