@@ -96,8 +96,10 @@ int Run(const std::vector<std::string>& args) {
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - began;
 
     for (const ConversionRun::Picture& p : result.Pictures) {
-        if (p.Result == ConversionRun::Outcome::Exists) std::fprintf(stderr, "skipped %s: %s exists\n", p.Source.c_str(), p.Target.c_str());
-        if (p.Result == ConversionRun::Outcome::Failed || p.Result == ConversionRun::Outcome::NotWritten) std::fprintf(stderr, "failed %s: %s\n", p.Source.c_str(), p.Error.c_str());
+        if (p.Result == ConversionRun::Outcome::Exists)
+            std::fprintf(stderr, "skipped %s: %s exists\n", p.Source.c_str(), p.Target.c_str());
+        if (p.Result == ConversionRun::Outcome::Failed || p.Result == ConversionRun::Outcome::NotWritten)
+            std::fprintf(stderr, "failed %s: %s\n", p.Source.c_str(), p.Error.c_str());
     }
     const int written = result.Count(ConversionRun::Outcome::Written);
     std::printf("pictures=%d written=%d seconds=%.3f pictures_per_second=%.3f peak_rss_kb=%ld\n", album.AlbumFileCount,

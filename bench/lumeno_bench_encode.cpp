@@ -15,11 +15,14 @@ namespace lumeno::bench {
 
 namespace {
 
-const std::map<std::string, std::array<int32_t, 6>> kSamplings = {
-    {"2x1", {2, 1, 1, 1, 1, 1}}, {"2x2", {2, 2, 1, 1, 1, 1}}, {"1x1", {1, 1, 1, 1, 1, 1}}, {"gray", {1, 1, 0, 0, 0, 0}}};
+const std::map<std::string, std::array<int32_t, 6>> kSamplings = {{"2x1", {2, 1, 1, 1, 1, 1}},
+                                                                  {"2x2", {2, 2, 1, 1, 1, 1}},
+                                                                  {"1x1", {1, 1, 1, 1, 1, 1}},
+                                                                  {"gray", {1, 1, 0, 0, 0, 0}}};
 
 int Usage() {
-    std::fprintf(stderr, "usage: lumeno-bench encode IN.ppm OUT.jpg [--quality 1..100] [--sampling 2x1|2x2|1x1|gray]\n");
+    std::fprintf(stderr,
+                 "usage: lumeno-bench encode IN.ppm OUT.jpg [--quality 1..100] [--sampling 2x1|2x2|1x1|gray]\n");
     return 2;
 }
 

@@ -53,8 +53,7 @@ int QuantTables(const std::vector<std::string>& args) {
     for (size_t at = 2; at + 4 <= f.size() && f[at] == jpeg::kMarkerPrefix && f[at + 1] != jpeg::marker::SOS;) {
         const size_t length = size_t(f[at + 2]) << 8 | f[at + 3];
         if (f[at + 1] == jpeg::marker::DQT && length == 67 && at + 4 + 65 <= f.size()) {
-            for (size_t n = 0; n < 64; ++n)
-                std::printf("%d%s", f[at + 5 + jpeg::kZigZag[n]], n % 8 == 7 ? "\n" : " ");
+            for (size_t n = 0; n < 64; ++n) std::printf("%d%s", f[at + 5 + jpeg::kZigZag[n]], n % 8 == 7 ? "\n" : " ");
             std::printf("\n");
             ++tables;
         }

@@ -1,15 +1,15 @@
 #include "app/EnglishCaptions.h"
 
+#include "app/frmMain.h"
 #include "core/Language.h"
 #include "core/ProgramState.h"
 #include "core/ui/AppContext.h"
 #include "core/ui/WindowRegistry.h"
-#include "app/frmMain.h"
+#include "imaging/ui/frmAlbum.h"
+#include "info/ui/frmAbout.h"
 #include "scenes/ui/frmGrip.h"
 #include "scenes/ui/frmHarmonizer.h"
 #include "scenes/ui/frmPictureEdit.h"
-#include "info/ui/frmAbout.h"
-#include "imaging/ui/frmAlbum.h"
 
 namespace lumeno {
 

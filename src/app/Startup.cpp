@@ -5,6 +5,10 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "app/EnglishCaptions.h"
+#include "app/frmLanguage.h"
+#include "app/frmMain.h"
+#include "app/frmSplash.h"
 #include "core/CameraSelection.h"
 #include "core/Language.h"
 #include "core/PresetDef.h"
@@ -14,13 +18,9 @@
 #include "core/StartupTexts.h"
 #include "core/Version.h"
 #include "core/ui/AppContext.h"
-#include "app/EnglishCaptions.h"
 #include "core/ui/QtTexts.h"
 #include "core/ui/UiText.h"
 #include "core/ui/WindowRegistry.h"
-#include "app/frmLanguage.h"
-#include "app/frmMain.h"
-#include "app/frmSplash.h"
 #include "platform/Dialogs.h"
 #include "platform/Ini.h"
 #include "platform/SingleInstance.h"
@@ -78,8 +78,10 @@ bool Main(AppContext& ctx, SingleInstance& instance, const StartupOptions& optio
     DefinePresets(state);
     RecordOperatingSystem(state, IsNtFamily());
 
-    if (options.wait) options.wait(options.splashWaitMs);
-    else WaitWithSplash(options.splashWaitMs);
+    if (options.wait)
+        options.wait(options.splashWaitMs);
+    else
+        WaitWithSplash(options.splashWaitMs);
     ctx.windows.Unload<frmSplash>();
     main.show();
 

@@ -3,15 +3,15 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/frmMain.h"
 #include "core/CameraSelection.h"
 #include "core/Language.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "core/ui/Artwork.h"
 #include "core/ui/QtTexts.h"
-#include "platform/ui/PlaceTwips.h"
 #include "core/ui/WindowRegistry.h"
-#include "app/frmMain.h"
+#include "platform/ui/PlaceTwips.h"
 
 namespace lumeno {
 

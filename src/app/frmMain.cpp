@@ -9,17 +9,17 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
+#include "app/EnglishCaptions.h"
+#include "app/WrapButton.h"
+#include "app/frmLanguage.h"
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "core/StartupTexts.h"
 #include "core/ui/Artwork.h"
 #include "core/ui/Captions.h"
 #include "core/ui/ControlHelpers.h"
-#include "app/EnglishCaptions.h"
 #include "core/ui/UiText.h"
 #include "core/ui/WindowRegistry.h"
-#include "app/WrapButton.h"
-#include "app/frmLanguage.h"
 #include "imaging/ui/frmAlbum.h"
 #include "info/ui/FrmHistory.h"
 #include "info/ui/frmAbout.h"
@@ -178,9 +178,9 @@ void frmMain::RenderSelection() {
     BtnGripModul->setEnabled(selection_.GripEnabled);
     BtnHarmonize->setEnabled(selection_.HarmonizeEnabled);
     switch (selection_.Focus) {
-        case FocusTarget::BtnQuit: BtnQuit->setFocus(); break;
-        case FocusTarget::BtnGripModul: BtnGripModul->setFocus(); break;
-        case FocusTarget::Unchanged: break;
+    case FocusTarget::BtnQuit: BtnQuit->setFocus(); break;
+    case FocusTarget::BtnGripModul: BtnGripModul->setFocus(); break;
+    case FocusTarget::Unchanged: break;
     }
     selection_.Focus = FocusTarget::Unchanged;
 }
@@ -216,11 +216,16 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->isEnabled()) {
-            if (widget == FrmSelectCam) ShowHelp(HelpItem::FrmSelectCam);
-            else if (widget == BtnGripModul) ShowHelp(HelpItem::BtnGripModul);
-            else if (widget == btnAlbum) ShowHelp(HelpItem::btnAlbum);
-            else if (widget == BtnHarmonize) ShowHelp(HelpItem::BtnHarmonize);
-            else if (widget == BtnQuit) ShowHelp(HelpItem::BtnQuit);
+            if (widget == FrmSelectCam)
+                ShowHelp(HelpItem::FrmSelectCam);
+            else if (widget == BtnGripModul)
+                ShowHelp(HelpItem::BtnGripModul);
+            else if (widget == btnAlbum)
+                ShowHelp(HelpItem::btnAlbum);
+            else if (widget == BtnHarmonize)
+                ShowHelp(HelpItem::BtnHarmonize);
+            else if (widget == BtnQuit)
+                ShowHelp(HelpItem::BtnQuit);
         }
     }
     return QMainWindow::eventFilter(watched, event);

@@ -7,8 +7,8 @@
 #include "core/Version.h"
 #include "core/ui/Artwork.h"
 #include "core/ui/DesignFont.h"
-#include "platform/ui/PlaceTwips.h"
 #include "core/ui/UiText.h"
+#include "platform/ui/PlaceTwips.h"
 
 namespace lumeno {
 

@@ -1,10 +1,10 @@
 #include <QApplication>
 
+#include "app/EnglishCaptions.h"
+#include "app/Startup.h"
 #include "core/ProgramState.h"
 #include "core/ui/AppContext.h"
 #include "core/ui/Artwork.h"
-#include "app/EnglishCaptions.h"
-#include "app/Startup.h"
 #include "core/ui/DesignFont.h"
 #include "core/ui/WindowRegistry.h"
 #include "platform/SingleInstance.h"

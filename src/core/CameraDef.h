@@ -11,10 +11,10 @@
 
 namespace lumeno {
 
-inline constexpr int kParamRows = 25;      // p = 0..24
-inline constexpr int kMaxChoice = 60;      // j = 0..60 (0 never used)
-inline constexpr int kMaxValueByte = 3;    // l = 1..3 (0 never used)
-inline constexpr int kMaxLink = 2;         // i = 1..2 (0 never used; only 1 occurs)
+inline constexpr int kParamRows = 25;    // p = 0..24
+inline constexpr int kMaxChoice = 60;    // j = 0..60 (0 never used)
+inline constexpr int kMaxValueByte = 3;  // l = 1..3 (0 never used)
+inline constexpr int kMaxLink = 2;       // i = 1..2 (0 never used; only 1 occurs)
 
 struct CameraDef {
     // Header part

@@ -27,8 +27,8 @@ struct CameraSelectionView {
     int ModelIndex = -1;
     bool ModelComboEnabled = true;
     bool LblCamTypeEnabled = false;
-    bool GripEnabled = false;       // BtnGripModul
-    bool HarmonizeEnabled = false;  // BtnHarmonize
+    bool GripEnabled = false;                    // BtnGripModul
+    bool HarmonizeEnabled = false;               // BtnHarmonize
     FocusTarget Focus = FocusTarget::Unchanged;  // a request, cleared by whoever applies it
 
     // Text of the selected item, empty for none.

@@ -19,31 +19,43 @@ struct PresetData {
 };
 
 const PresetData kPresets[] = {
-    {"Sport - Aktion", "Sports - action",
+    {"Sport - Aktion",
+     "Sports - action",
      "BESTSHOT für Sportfotografie. Aktion-Modus sorgt für kurze Verschlusszeiten. Dieser BESTSHOT wird von "
      "Casio in einigen Kameras integriert, fehlt jedoch in einigen anderen Modellen.",
-     "sports.lnp", {{19, 4}}},
-    {"Spritzendes Wasser", "Splashing water",
+     "sports.lnp",
+     {{19, 4}}},
+    {"Spritzendes Wasser",
+     "Splashing water",
      "Programmodus auf \"Action\" gesetzt um kurze Verschlusszeiten zu garantieren, betonung der Blautöne. "
      "Dieser BESTSHOT wird von Casio in einigen Kameras integriert, fehlt jedoch in einigen anderen Modellen.",
-     "splash.lnp", {{19, 4}, {22, 5}}},
-    {"Weich fließendes Wasser", "Soft flowing water",
+     "splash.lnp",
+     {{19, 4}, {22, 5}}},
+    {"Weich fließendes Wasser",
+     "Soft flowing water",
      "BESTSHOT Datei mit langer Verschlusszeit (Programm-Modus auf \"Landschaft\"). Zusätzlich wird die Schärfe "
      "reduziert (-2) und der Weißabgleich auf \"Tageslicht\" gesetzt. Dieser BESTSHOT wird von Casio in einigen "
      "Kameras integriert, fehlt jedoch in einigen anderen Modellen.",
-     "softflow.lnp", {{12, 3}, {9, 2}, {19, 6}}},
-    {"Vexos virtual ISO 1600", "Vexos virtual ISO 1600",
+     "softflow.lnp",
+     {{12, 3}, {9, 2}, {19, 6}}},
+    {"Vexos virtual ISO 1600",
+     "Vexos virtual ISO 1600",
      "Ermöglicht Aufnahmen mit einer Empfindlichkeit die ISO 1600 entspricht. Die Bilder müssen bei Verwendung "
      "dieses BESTSHOT am PC nachbearbeitet werden!",
-     "vexo1600.lnp", {{7, 4}, {8, 5}, {12, 5}, {13, 3}, {14, 5}, {19, 4}}},
-    {"Vexos virtual ISO 800", "Vexos virtual ISO 800",
+     "vexo1600.lnp",
+     {{7, 4}, {8, 5}, {12, 5}, {13, 3}, {14, 5}, {19, 4}}},
+    {"Vexos virtual ISO 800",
+     "Vexos virtual ISO 800",
      "Ermöglicht Aufnahmen mit einer Empfindlichkeit die ISO 800 entspricht. Die Bilder müssen bei Verwendung "
      "dieses BESTSHOT am PC nachbearbeitet werden!",
-     "vexo800.lnp", {{7, 4}, {8, 4}, {12, 5}, {13, 3}, {19, 4}}},
-    {"Party", "Party",
+     "vexo800.lnp",
+     {{7, 4}, {8, 4}, {12, 5}, {13, 3}, {19, 4}}},
+    {"Party",
+     "Party",
      "BESTSHOT für den Einsatz auf Partys. Blitz aus, da er die Stimmung wegblitzt und ISO 200 um eine möglichst "
      "kurze Verschlusszeit zu erreichen. Weissabgleich fest auf Glühlampe.",
-     "party1.lnp", {{10, 2}, {8, 4}, {9, 7}}},
+     "party1.lnp",
+     {{10, 2}, {8, 4}, {9, 7}}},
 };
 
 }  // namespace

@@ -10,9 +10,9 @@ namespace lumeno {
 
 struct ProgramState;
 
-inline constexpr int kPresetSlots = 100;     // entries 0..100; 0 is "no preset"
-inline constexpr int kPresetPairs = 10;      // pairs 1..10; index 0 unused
-inline constexpr int kPresetParamIds = 30;   // ids 0..30
+inline constexpr int kPresetSlots = 100;    // entries 0..100; 0 is "no preset"
+inline constexpr int kPresetPairs = 10;     // pairs 1..10; index 0 unused
+inline constexpr int kPresetParamIds = 30;  // ids 0..30
 
 struct PresetEntry {
     std::string NameDe;

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/AlbumState.h"
 #include "core/CameraDef.h"
 #include "core/PresetDef.h"
-#include "core/AlbumState.h"
 
 namespace lumeno {
 

@@ -14,8 +14,8 @@ namespace lumeno {
 namespace {
 
 int16_t Clamp16(long long value) {
-    return static_cast<int16_t>(std::clamp<long long>(value, std::numeric_limits<int16_t>::min(),
-                                                      std::numeric_limits<int16_t>::max()));
+    return static_cast<int16_t>(
+        std::clamp<long long>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
 
 // A configured value, or the default when the key is missing or empty.

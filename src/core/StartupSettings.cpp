@@ -20,7 +20,8 @@ void RecordOperatingSystem(ProgramState& state, bool isNtFamily) {
 }
 
 bool CheckInstallFiles(const ProgramState& state) {
-    return FileExists(state.ProgramPath("header\\header600.dat")) && FileExists(state.ProgramPath("header\\header700.dat"));
+    return FileExists(state.ProgramPath("header\\header600.dat")) &&
+           FileExists(state.ProgramPath("header\\header700.dat"));
 }
 
 }  // namespace lumeno

@@ -11,8 +11,7 @@ inline constexpr int kVersionRevision = 13;
 
 // "2.9.13": the three numbers joined by dots, no leading zeros.
 inline std::string VersionNumber() {
-    return std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
-           std::to_string(kVersionRevision);
+    return std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." + std::to_string(kVersionRevision);
 }
 
 // "Version 2.9.13", the text of the version labels.

@@ -79,8 +79,10 @@ double VersionPieceValue(std::string_view piece) {
             sign = c == '-' ? -1.0 : 1.0;
             started = true;
         } else if (c >= '0' && c <= '9') {
-            if (point) value += (scale /= 10.0) * (c - '0');
-            else value = value * 10.0 + (c - '0');
+            if (point)
+                value += (scale /= 10.0) * (c - '0');
+            else
+                value = value * 10.0 + (c - '0');
             started = true;
         } else if (c == '.' && !point) {
             point = true;

@@ -22,7 +22,8 @@ constexpr BilingualText kNote = {
 constexpr BilingualText kYourVersion = {"Ihre Version: ", "Your version: "};
 constexpr BilingualText kDatePrefix = {"vom: ", "Date: "};
 constexpr BilingualText kWebVersionPrefix = {"Version auf dem Web: ", "Version on the web: "};
-constexpr BilingualText kNoConnection = {"Keine Verbindung zur Homepage möglich!", "No connection to Homepage available!"};
+constexpr BilingualText kNoConnection = {"Keine Verbindung zur Homepage möglich!",
+                                         "No connection to Homepage available!"};
 constexpr BilingualText kNewer = {"Es ist eine neuere Version verfügbar! - Hier klicken für Details",
                                   "A newer version is available! - Click here for details"};
 constexpr BilingualText kCurrent = {"Sie haben die aktuelle Version! - Hier klicken für die Homepage",

@@ -8,14 +8,14 @@ namespace lumeno {
 
 enum DownloadStatus : int {
     kDownloadOk = 0,
-    kDownloadBadUrl = 1,          // not an http or https URL
-    kDownloadFileError = 2,       // the target could not be written
-    kDownloadNetworkError = 3,    // connection failed or broke off
+    kDownloadBadUrl = 1,        // not an http or https URL
+    kDownloadFileError = 2,     // the target could not be written
+    kDownloadNetworkError = 3,  // connection failed or broke off
     kDownloadTimedOut = 4,
-    kDownloadHttpError = 5,       // an answer other than 2xx
+    kDownloadHttpError = 5,  // an answer other than 2xx
     kDownloadTooManyRedirects = 6,
-    kDownloadIncomplete = 7,      // fewer bytes than the server announced
-    kDownloadTooLarge = 8,        // more bytes than the caller allows
+    kDownloadIncomplete = 7,  // fewer bytes than the server announced
+    kDownloadTooLarge = 8,    // more bytes than the caller allows
 };
 
 inline constexpr int kDownloadTimeoutMs = 20000;

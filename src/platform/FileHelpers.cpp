@@ -24,8 +24,8 @@ bool MatchOne(const std::u32string& pat, size_t p, char32_t c, size_t& next) {
             const bool negate = first < close && pat[first] == U'!';
             if (negate) ++first;
             const bool listed = std::find(pat.begin() + static_cast<std::ptrdiff_t>(first),
-                                          pat.begin() + static_cast<std::ptrdiff_t>(close), c) !=
-                                pat.begin() + static_cast<std::ptrdiff_t>(close);
+                                          pat.begin() + static_cast<std::ptrdiff_t>(close),
+                                          c) != pat.begin() + static_cast<std::ptrdiff_t>(close);
             next = close + 1;
             return first < close && listed != negate;
         }

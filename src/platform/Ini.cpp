@@ -32,8 +32,8 @@ bool IsAscii(std::string_view s) {
 bool SameName(std::string_view a, std::string_view b) {
     if (IsAscii(a) && IsAscii(b)) {
         const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                                   [&](char x, char y) { return lower(x) == lower(y); });
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
     }
     return QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size()))
                .compare(QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size())), Qt::CaseInsensitive) == 0;
@@ -57,8 +57,10 @@ struct Line {
 Line MakeLine(std::string text) {
     Line line{std::move(text)};
     const std::string_view t = Trim(line.text);
-    if (!t.empty() && t.front() == '[') line.kind = Line::Kind::Section;
-    else if (t.find('=') != std::string_view::npos) line.kind = Line::Kind::Key;
+    if (!t.empty() && t.front() == '[')
+        line.kind = Line::Kind::Section;
+    else if (t.find('=') != std::string_view::npos)
+        line.kind = Line::Kind::Key;
     return line;
 }
 
@@ -157,9 +159,8 @@ bool ApplyValue(Document& doc, std::string_view section, std::string_view key, s
         if (!range) return false;
         const auto first = doc.lines.begin() + static_cast<std::ptrdiff_t>(range->first);
         const auto last = doc.lines.begin() + static_cast<std::ptrdiff_t>(range->second);
-        const auto kept = std::remove_if(first, last, [&](const Line& l) {
-            return l.kind == Line::Kind::Key && SameName(l.name(), key);
-        });
+        const auto kept = std::remove_if(
+            first, last, [&](const Line& l) { return l.kind == Line::Kind::Key && SameName(l.name(), key); });
         if (kept == last) return false;
         doc.lines.erase(kept, last);
         return true;
@@ -167,7 +168,8 @@ bool ApplyValue(Document& doc, std::string_view section, std::string_view key, s
 
     // A line break inside a value would split it into lines of their own.
     std::string text(*value);
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
 
     if (!range) {
         doc.lines.push_back(MakeLine("[" + std::string(section) + "]"));
@@ -207,8 +209,9 @@ bool WriteIniValues(std::string_view section, std::span<const IniValue> values, 
     Document doc = Document::Parse(bytes);
     bool changed = false;
     for (const IniValue& v : values)
-        changed = ApplyValue(doc, section, Trim(v.key), v.value ? std::optional<std::string_view>(*v.value) : std::nullopt) ||
-                  changed;
+        changed =
+            ApplyValue(doc, section, Trim(v.key), v.value ? std::optional<std::string_view>(*v.value) : std::nullopt) ||
+            changed;
     return !changed || SaveFile(file, doc.Serialize());
 }
 

@@ -134,8 +134,8 @@ std::string RandomTag() {
 int CreateTemporary(const std::string& target, std::string& temporary) {
     const SplitPath parts = Split(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = parts.folder + "." + std::string(CutName(parts.name, kMostNameBytes)) + std::string(kPartTag) +
-                    RandomTag();
+        temporary =
+            parts.folder + "." + std::string(CutName(parts.name, kMostNameBytes)) + std::string(kPartTag) + RandomTag();
         if (const int error = Injected(Step::Create)) return -error;
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) return fd;
@@ -221,8 +221,8 @@ int WriteTemporary(const std::string& target, std::span<const uint8_t> bytes, co
 
 int Place(const std::string& from, const std::string& to, unsigned flags) {
     if (const int error = Injected(Step::Place)) return error;
-    const int result = flags ? ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags)
-                             : ::rename(from.c_str(), to.c_str());
+    const int result =
+        flags ? ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags) : ::rename(from.c_str(), to.c_str());
     return result == 0 ? 0 : errno;
 }
 

@@ -15,8 +15,10 @@ namespace lumeno {
 
 // 0 on success, else the errno of the first failing step. On failure the target is byte for byte as it
 // was and no temporary file remains.
-int WriteFileReplacing(const std::string& path, std::span<const uint8_t> bytes);  // temp in same folder, write, fsync, close, rename over
-int WriteFileNew(const std::string& path, std::span<const uint8_t> bytes);        // never replaces: EEXIST when the name is taken
+int WriteFileReplacing(const std::string& path,
+                       std::span<const uint8_t> bytes);  // temp in same folder, write, fsync, close, rename over
+int WriteFileNew(const std::string& path,
+                 std::span<const uint8_t> bytes);  // never replaces: EEXIST when the name is taken
 
 // True for the name (not the path) of a temporary file made by the two writers:
 // "." + the target's name + ".part-" + six letters or digits. Such a name never ends

@@ -20,14 +20,17 @@ void ShellOpen(QWidget* /*owner*/, const std::string& target) {
     const QString text = QString::fromStdString(target);
     const QUrl url(text, QUrl::TolerantMode);
     // A scheme of one letter is a drive, and no scheme at all is a plain path.
-    if (url.isValid() && url.scheme().size() > 1) OpenUrl(url);
-    else OpenUrl(QUrl::fromLocalFile(text));
+    if (url.isValid() && url.scheme().size() > 1)
+        OpenUrl(url);
+    else
+        OpenUrl(QUrl::fromLocalFile(text));
 }
 
 QUrl MailToUrl(const std::string& address, const std::string& subject) {
     QString text = "mailto:" + QString::fromStdString(address);
     // The subject is encoded so that a "#" or "&" in it stays part of the subject.
-    if (!subject.empty()) text += "?subject=" + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(subject)));
+    if (!subject.empty())
+        text += "?subject=" + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(subject)));
     return QUrl(text, QUrl::TolerantMode);
 }
 

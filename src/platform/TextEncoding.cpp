@@ -7,10 +7,10 @@ namespace lumeno {
 namespace {
 
 // Windows-1252 0x80..0x9F; the five undefined bytes map to the C1 controls, as Windows does.
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kCp1252High = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
@@ -36,12 +36,12 @@ size_t Utf8SequenceLength(std::string_view s, size_t i) {
         len = 2;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
         len = 3;
-        if (lead == 0xE0) lo = 0xA0;       // overlong
-        if (lead == 0xED) hi = 0x9F;       // surrogates
+        if (lead == 0xE0) lo = 0xA0;  // overlong
+        if (lead == 0xED) hi = 0x9F;  // surrogates
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         len = 4;
-        if (lead == 0xF0) lo = 0x90;       // overlong
-        if (lead == 0xF4) hi = 0x8F;       // above U+10FFFF
+        if (lead == 0xF0) lo = 0x90;  // overlong
+        if (lead == 0xF4) hi = 0x8F;  // above U+10FFFF
     } else {
         return 0;
     }
@@ -69,9 +69,12 @@ std::string Utf8FromUtf8OrCp1252(std::string_view text) {
     out.reserve(text.size() + text.size() / 2);
     for (char c : text) {
         const auto byte = static_cast<uint8_t>(c);
-        if (byte < 0x80) out += c;
-        else if (byte < 0xA0) AppendUtf8(out, kCp1252High[byte - 0x80]);
-        else AppendUtf8(out, byte);
+        if (byte < 0x80)
+            out += c;
+        else if (byte < 0xA0)
+            AppendUtf8(out, kCp1252High[byte - 0x80]);
+        else
+            AppendUtf8(out, byte);
     }
     return out;
 }

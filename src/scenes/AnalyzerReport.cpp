@@ -11,7 +11,9 @@ constexpr const char* kCrLf = "\r\n";
 size_t HeaderLengthOf(const CameraDef& def) { return def.HeaderLength > 0 ? static_cast<size_t>(def.HeaderLength) : 0; }
 
 // Value bytes a row takes: 1 to 3 in every table; anything else names nothing.
-int ValueBytes(const CameraDef& def, int p) { return def.ParamBytes[p] >= 1 ? std::min<int>(def.ParamBytes[p], kMaxValueByte) : 0; }
+int ValueBytes(const CameraDef& def, int p) {
+    return def.ParamBytes[p] >= 1 ? std::min<int>(def.ParamBytes[p], kMaxValueByte) : 0;
+}
 
 // Whether the file's bytes from `offset` on are choice j's value bytes of row p.
 bool FileHoldsChoice(const std::vector<AnalyzeEntry>& table, const CameraDef& def, int p, int j, size_t offset) {
@@ -29,9 +31,11 @@ std::string EntryLine(const std::vector<AnalyzeEntry>& table, const CameraDef& d
     line += " , " + e.OffsetLabel;
     // Every row whose value begins here names every choice the file holds, not just the first.
     for (int p = 0; p < kParamRows; ++p) {
-        if (def.ParamName[p].empty() || def.ParamOffset[p] < 0 || static_cast<size_t>(def.ParamOffset[p]) != i) continue;
+        if (def.ParamName[p].empty() || def.ParamOffset[p] < 0 || static_cast<size_t>(def.ParamOffset[p]) != i)
+            continue;
         for (int j = 1; j <= kMaxChoice; ++j)
-            if (!def.ChoiceLabel[p][j].empty() && FileHoldsChoice(table, def, p, j, i)) line += ": " + def.ChoiceLabel[p][j];
+            if (!def.ChoiceLabel[p][j].empty() && FileHoldsChoice(table, def, p, j, i))
+                line += ": " + def.ChoiceLabel[p][j];
     }
     return line;
 }
@@ -86,11 +90,13 @@ SceneMessage AnalyzerReadErrorMessage(std::string_view lang, AnalyzerUnreadable 
     const std::string file = "\"" + path + "\"";
     const bool headerTemplate = what == AnalyzerUnreadable::Template;
     if (lang == "de")
-        return {"Analyse nicht möglich", headerTemplate ? "Die Header-Vorlage " + file + " fehlt oder kann nicht gelesen werden."
-                                                        : "Die Datei " + file + " kann nicht gelesen werden."};
+        return {"Analyse nicht möglich", headerTemplate
+                                             ? "Die Header-Vorlage " + file + " fehlt oder kann nicht gelesen werden."
+                                             : "Die Datei " + file + " kann nicht gelesen werden."};
     if (lang == "uk")
-        return {"Analysis not possible", headerTemplate ? "The header template " + file + " is missing or cannot be read."
-                                                        : "The file " + file + " cannot be read."};
+        return {"Analysis not possible", headerTemplate
+                                             ? "The header template " + file + " is missing or cannot be read."
+                                             : "The file " + file + " cannot be read."};
     return {};
 }
 

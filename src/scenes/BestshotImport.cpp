@@ -12,8 +12,16 @@ namespace {
 
 // ISO steps that different models label differently but mean the same setting.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kIsoEquivalents{{
-    {"80", "50"}, {"50", "80"}, {"160", "100"}, {"100", "160"}, {"320", "200"},
-    {"200", "320"}, {"640", "400"}, {"400", "640"}, {"1200", "800"}, {"800", "1200"},
+    {"80", "50"},
+    {"50", "80"},
+    {"160", "100"},
+    {"100", "160"},
+    {"320", "200"},
+    {"200", "320"},
+    {"640", "400"},
+    {"400", "640"},
+    {"1200", "800"},
+    {"800", "1200"},
 }};
 
 bool IsIsoEquivalent(std::string_view fileLabel, std::string_view item) {
@@ -68,8 +76,7 @@ int FindImportPosition(const CameraDef& current, int p, const std::string& label
     return equivalent;
 }
 
-ImportMatch MatchBestshotParameters(std::span<const uint8_t> file, const CameraDef& source,
-                                    const CameraDef& current) {
+ImportMatch MatchBestshotParameters(std::span<const uint8_t> file, const CameraDef& source, const CameraDef& current) {
     ImportMatch match;
     for (int p = 0; p < kParamRows; ++p) {
         if (source.ParamName[p].empty()) continue;

@@ -33,7 +33,6 @@ int FindImportPosition(const CameraDef& current, int p, const std::string& label
 
 // Every row that `source` names, decoded from `file` and placed in `current`'s lists.
 // A value for a row the current model hides is listed as not imported.
-ImportMatch MatchBestshotParameters(std::span<const uint8_t> file, const CameraDef& source,
-                                    const CameraDef& current);
+ImportMatch MatchBestshotParameters(std::span<const uint8_t> file, const CameraDef& source, const CameraDef& current);
 
 }  // namespace lumeno

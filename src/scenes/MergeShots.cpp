@@ -23,7 +23,8 @@ SourceCheck CheckTransferSource(std::span<const uint8_t> leading, const CameraDe
     if (headerLength == 0 || leading.size() < headerLength) return {SourceVerdict::TooShort, {}};
     std::string id = ModelIdFromBytes(leading);
     // An empty id never names a model, even one whose record is empty.
-    const SourceVerdict verdict = !id.empty() && id == def.ModelName ? SourceVerdict::Accepted : SourceVerdict::WrongModel;
+    const SourceVerdict verdict =
+        !id.empty() && id == def.ModelName ? SourceVerdict::Accepted : SourceVerdict::WrongModel;
     return {verdict, std::move(id)};
 }
 
@@ -86,8 +87,8 @@ SceneMessage MergeFailedMessage(std::string_view lang, BuildError error, const C
                                                      " kann nicht mehr gelesen werden." + nl +
                                                      "Bitte wählen Sie die Datei erneut."};
     if (lang == "uk")
-        return {"BESTSHOT file not created",
-                "The existing BESTSHOT file " + file + " can no longer be read." + nl + "Please choose the file again."};
+        return {"BESTSHOT file not created", "The existing BESTSHOT file " + file + " can no longer be read." + nl +
+                                                 "Please choose the file again."};
     return {};
 }
 

@@ -56,7 +56,7 @@ struct TextBar {
 
 struct PictureTextScene {
     const QImage* scenePicture = nullptr;  // the scene editor's picture; none: the grey stand-in
-    int shift = kPictureShiftRest;          // the scroll bar's value
+    int shift = kPictureShiftRest;         // the scroll bar's value
     TextBar header, body, footer;
 };
 

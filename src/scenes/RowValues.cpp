@@ -26,8 +26,7 @@ void WriteRowValue(std::span<uint8_t> file, const CameraDef& def, int p, int j) 
     };
     for (int l = 1; l <= def.ParamBytes[p] && l <= kMaxValueByte; ++l)
         put(static_cast<long>(def.ParamOffset[p]) + l - 1, def.ChoiceByte[p][j][l]);
-    for (int i = 1; i <= def.LinkCount[p] && i <= kMaxLink; ++i)
-        put(def.LinkOffset[p][i], def.LinkValue[p][j][i]);
+    for (int i = 1; i <= def.LinkCount[p] && i <= kMaxLink; ++i) put(def.LinkOffset[p][i], def.LinkValue[p][j][i]);
 }
 
 }  // namespace lumeno

@@ -26,7 +26,9 @@ MsgResult Show(const SceneContext& ctx, const SceneMessage& m, MsgIcon icon, Msg
 }
 
 // Texts read from a file are 8-bit characters, not UTF-8.
-std::string FileText(const std::string& bytes) { return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())).toStdString(); }
+std::string FileText(const std::string& bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())).toStdString();
+}
 
 const CameraDef& CurrentDef(const SceneContext& ctx) { return ctx.state.Def(ctx.state.CameraType); }
 

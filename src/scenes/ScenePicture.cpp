@@ -10,10 +10,10 @@
 #include "core/ProgramState.h"
 #include "core/Settings.h"
 #include "imaging/ImagingError.h"
+#include "imaging/jpeg/cJpeg.h"
 #include "imaging/raster/PictureFile.h"
 #include "imaging/raster/ReducedDecode.h"
 #include "imaging/raster/cImage.h"
-#include "imaging/jpeg/cJpeg.h"
 #include "platform/Dialogs.h"
 #include "platform/FileHelpers.h"
 #include "platform/SafeWrite.h"
@@ -120,7 +120,8 @@ void ShowEncodingError(const ProgramState& state, Dialogs& dialogs, QWidget* par
     const std::string& lang = state.LanguageCode;
     if (!IsKnownLanguage(lang)) return;
     const SceneMessage m = EncodingErrorMessage(lang, errorNumber);
-    dialogs.Message(parent, Q(m.text), Q(m.title), errorNumber == kPictureError ? MsgIcon::Exclamation : MsgIcon::Critical);
+    dialogs.Message(parent, Q(m.text), Q(m.title),
+                    errorNumber == kPictureError ? MsgIcon::Exclamation : MsgIcon::Critical);
 }
 
 bool EncodeBestshotPicture(const ProgramState& state, Dialogs& dialogs, QWidget* parent, const QImage& picture) {

@@ -93,21 +93,23 @@ std::string GripAreaHelp(std::string_view lang, GripArea area) {
         return Pick(lang, nl + "Wählen Sie hier die gewünschte Aktion." + nl + nl,
                     nl + "Choose the desired action in this area." + nl + nl);
     case GripArea::EnhancedParameters:
-        return Pick(lang,
-                    nl + "In diesem Bereich legen Sie die erweiterten Parameter für Ihre BESTSHOT Datei fest." + nl + nl,
-                    nl + "In this area you define the advanced parameters for your BESTSHOT file." + nl + nl + nl);
+        return Pick(
+            lang, nl + "In diesem Bereich legen Sie die erweiterten Parameter für Ihre BESTSHOT Datei fest." + nl + nl,
+            nl + "In this area you define the advanced parameters for your BESTSHOT file." + nl + nl + nl);
     case GripArea::BasicParameters:
         return Pick(lang, nl + "In diesem Bereich legen Sie die Basisparameter für Ihre BESTSHOT Datei fest." + nl + nl,
                     nl + "In this area you define the basic parameters for your BESTSHOT file." + nl + nl + nl);
     case GripArea::Presets:
         return Pick(lang,
-                    nl + "In diesem Bereich können Sie fertige Voreinstellungen für bestimmte Aufnahmesituationen "
-                         "auswählen, die unter Mitarbeit eines professionellen Fotografen entwickel wurden." +
+                    nl +
+                        "In diesem Bereich können Sie fertige Voreinstellungen für bestimmte Aufnahmesituationen "
+                        "auswählen, die unter Mitarbeit eines professionellen Fotografen entwickel wurden." +
                         nl +
                         "Tip: Nach der Aktivierung einer Voreinstellung können Sie mit \"Pfeil hoch\" und \"Pfeil "
                         "runter\" schnell durch die verfügbaren Voreinstellungen durchrollen.",
-                    nl + "In this area you can select ready made presets for various situations. Those presets have "
-                         "been developed by a photo professional." +
+                    nl +
+                        "In this area you can select ready made presets for various situations. Those presets have "
+                        "been developed by a photo professional." +
                         nl + nl +
                         "Tip: After selecting one preset you can scroll through the list with \"arrow up\" and "
                         "\"arrow down\".");
@@ -119,9 +121,12 @@ std::string GripRowHelp(std::string_view lang, int p, const std::string& paramHi
     const std::string nl = kCrLf;
     if (p >= 0 && p <= 13) return GripAreaHelp(lang, GripArea::BasicParameters);
     if (p == 16)
-        return Pick(lang, "Aktiviert spezielle Bildverarbeitungen. Weitere Informationen dazu im Handbuch der Kamera." + nl + nl + nl,
-                    "Activates special picture operations. Find more information on those in the manual of the "
-                    "camera." + nl + nl + nl);
+        return Pick(
+            lang,
+            "Aktiviert spezielle Bildverarbeitungen. Weitere Informationen dazu im Handbuch der Kamera." + nl + nl + nl,
+            "Activates special picture operations. Find more information on those in the manual of the "
+            "camera." +
+                nl + nl + nl);
     if (p == 17)
         return Pick(lang,
                     "Beinflusst die Zeit- und Blendenautomatik." + nl + nl + "Beispiel:" + nl +
@@ -134,13 +139,13 @@ std::string GripRowHelp(std::string_view lang, int p, const std::string& paramHi
 }
 
 SceneMessage ImportSameModelQuestion(std::string_view lang) {
-    return PickMessage(lang,
-                       {"Daten von dieser Datei übernehmen?",
-                        std::string("Diese Datei enthält BESTSHOT Daten für Ihre Kamera.") + kCrLf +
-                            "Möchte Sie diese Daten in Ihr aktuelles Projekt übernehmen?"},
-                       {"Import BESTSHOT data from file?",
-                        std::string("This file contains BESTSHOT data for your camera.") + kCrLf +
-                            "Would you like to import that data into your current project?"});
+    return PickMessage(
+        lang,
+        {"Daten von dieser Datei übernehmen?", std::string("Diese Datei enthält BESTSHOT Daten für Ihre Kamera.") +
+                                                   kCrLf +
+                                                   "Möchte Sie diese Daten in Ihr aktuelles Projekt übernehmen?"},
+        {"Import BESTSHOT data from file?", std::string("This file contains BESTSHOT data for your camera.") + kCrLf +
+                                                "Would you like to import that data into your current project?"});
 }
 
 SceneMessage SmartImportQuestion(std::string_view lang, const std::string& id) {
@@ -157,56 +162,56 @@ SceneMessage SmartImportQuestion(std::string_view lang, const std::string& id) {
 }
 
 SceneMessage UnknownModelMessage(std::string_view lang, const std::string& id) {
-    return PickMessage(lang,
-                       {"Smart-Import nicht möglich!",
-                        "Die Kameradatei einer " + id + " kann von Lumeno nicht importiert werden."},
-                       {"Smart-Import cancelled!", "The JPE file from a " + id + " can´t be imported by Lumeno."});
+    return PickMessage(
+        lang,
+        {"Smart-Import nicht möglich!", "Die Kameradatei einer " + id + " kann von Lumeno nicht importiert werden."},
+        {"Smart-Import cancelled!", "The JPE file from a " + id + " can´t be imported by Lumeno."});
 }
 
 SceneMessage NotImportedMessage(std::string_view lang, const std::vector<std::string>& lines) {
     const std::string nl = kCrLf;
     std::string list;
     for (const std::string& line : lines) list += line + nl;
-    return PickMessage(lang,
-                       {"Nicht importierbare Parameter", "Die folgenden Parameter konnten nicht importiert werden," +
-                                                             nl + "da sie von Ihrer Kamera nicht unterstützt werden:" +
-                                                             nl + nl + list},
-                       {"Some parameters could not be imported!",
-                        "The following parametes could not be imported," + nl +
-                            "because they are not supported by your camera:" + nl + nl + list});
+    return PickMessage(
+        lang,
+        {"Nicht importierbare Parameter", "Die folgenden Parameter konnten nicht importiert werden," + nl +
+                                              "da sie von Ihrer Kamera nicht unterstützt werden:" + nl + nl + list},
+        {"Some parameters could not be imported!", "The following parametes could not be imported," + nl +
+                                                       "because they are not supported by your camera:" + nl + nl +
+                                                       list});
 }
 
 namespace {
 SceneMessage PictureTooLargeError(std::string_view lang) {
     const std::string nl = kCrLf;
     const std::string most = std::to_string(kMostPicturePixels / 1000000);
-    return PickMessage(lang,
-                       {"Ladefehler", "Grafik konnte nicht geladen werden!" + nl + "Die Grafik ist zu groß: mehr als " +
-                                          most + " Megapixel werden nicht unterstützt." + nl +
-                                          "Bitte eine kleinere Grafik wählen."},
-                       {"Error loading file", "Could not load graphics file!" + nl +
-                                                  "The picture is too large: more than " + most +
-                                                  " megapixels are not supported." + nl +
-                                                  "Please choose a smaller graphics file."});
+    return PickMessage(
+        lang,
+        {"Ladefehler", "Grafik konnte nicht geladen werden!" + nl + "Die Grafik ist zu groß: mehr als " + most +
+                           " Megapixel werden nicht unterstützt." + nl + "Bitte eine kleinere Grafik wählen."},
+        {"Error loading file", "Could not load graphics file!" + nl + "The picture is too large: more than " + most +
+                                   " megapixels are not supported." + nl + "Please choose a smaller graphics file."});
 }
 }  // namespace
 
 SceneMessage PictureLoadError(std::string_view lang, int errorNumber) {
     if (errorNumber == imaging_error::kPictureTooLarge) return PictureTooLargeError(lang);
     const std::string nl = kCrLf;
-    return PickMessage(lang,
-                       {"Ladefehler", "Grafik konnte nicht geladen werden!" + nl +
-                                          "Eventuell ist die Grafik kleiner als die Mindestabmessungen." + nl +
-                                          "Bitte eine andere Grafik wählen."},
-                       {"Error loading file", "Could not load graphics file!" + nl +
-                                                  "Possibly the file is smaller than required." + nl +
-                                                  "Please choose a different graphics file."});
+    return PickMessage(
+        lang,
+        {"Ladefehler", "Grafik konnte nicht geladen werden!" + nl +
+                           "Eventuell ist die Grafik kleiner als die Mindestabmessungen." + nl +
+                           "Bitte eine andere Grafik wählen."},
+        {"Error loading file", "Could not load graphics file!" + nl + "Possibly the file is smaller than required." +
+                                   nl + "Please choose a different graphics file."});
 }
 
 SceneMessage EncodingErrorMessage(std::string_view lang, int errorNumber) {
     if (errorNumber == kPictureError)
         return PickMessage(
-            lang, {"Bildfehler!", "Dieses Bild kann leider nicht verwendet werden - vemutlich ist es kleiner als 160x120 Pixel!"},
+            lang,
+            {"Bildfehler!",
+             "Dieses Bild kann leider nicht verwendet werden - vemutlich ist es kleiner als 160x120 Pixel!"},
             {"Picture error!", "This picture can´t be used - most likely the size is smaller than 160x120 pixels!"});
     const std::string n = std::to_string(errorNumber);
     return PickMessage(lang, {"Fataler Fehler!", "Es ist ein Fehler aufgetreten! Fehlernummer: " + n + " Schritt: "},
@@ -217,12 +222,12 @@ SceneMessage BuildErrorMessage(std::string_view lang, BuildError error, const Ca
     const std::string nl = kCrLf;
     const std::string file = Quoted(def.HeaderFile);
     const auto both = [&](const std::string& deText, const std::string& ukText) {
-        return PickMessage(lang, {"BESTSHOT-Datei nicht erstellt", deText + nl + "Die BESTSHOT-Datei wurde nicht erstellt."},
+        return PickMessage(lang,
+                           {"BESTSHOT-Datei nicht erstellt", deText + nl + "Die BESTSHOT-Datei wurde nicht erstellt."},
                            {"BESTSHOT file not created", ukText + nl + "The BESTSHOT file was not created."});
     };
     switch (error) {
-    case BuildError::None:
-        return {};
+    case BuildError::None: return {};
     case BuildError::TemplateMissing:
         return both("Die Header-Vorlage " + file + " fehlt oder kann nicht gelesen werden.",
                     "The header template " + file + " is missing or cannot be read.");
@@ -258,49 +263,54 @@ std::string WriteFailureReason(std::string_view lang, int error) {
 SceneMessage SaveFailedMessage(std::string_view lang, const std::string& target, int error) {
     const std::string nl = kCrLf;
     const std::string reason = WriteFailureReason(lang, error);
-    return PickMessage(lang,
-                       {"Speichern fehlgeschlagen",
-                        "Die BESTSHOT-Datei konnte nicht als " + Quoted(target) + " gespeichert werden." + reason +
-                            nl + "Eine vorhandene Datei dieses Namens ist unverändert."},
-                       {"Saving failed", "The BESTSHOT file could not be saved as " + Quoted(target) + "." + reason +
-                                             nl + "An existing file of that name is unchanged."});
+    return PickMessage(
+        lang,
+        {"Speichern fehlgeschlagen", "Die BESTSHOT-Datei konnte nicht als " + Quoted(target) + " gespeichert werden." +
+                                         reason + nl + "Eine vorhandene Datei dieses Namens ist unverändert."},
+        {"Saving failed", "The BESTSHOT file could not be saved as " + Quoted(target) + "." + reason + nl +
+                              "An existing file of that name is unchanged."});
 }
 
 SceneMessage IncompleteWorkFileMessage(std::string_view lang) {
     const std::string nl = kCrLf;
     return PickMessage(lang,
-                       {"Speichern nicht möglich", "Die Arbeitsdatei \"temp.jpe\" im Programmordner ist leer oder "
-                                                   "unvollständig (ist der Datenträger voll?)." +
-                                                       nl + "Es wurde nichts gespeichert."},
-                       {"Cannot save", "The work file \"temp.jpe\" in the program folder is empty or incomplete "
-                                       "(is the disk full?)." +
-                                           nl + "Nothing was saved."});
+                       {"Speichern nicht möglich",
+                        "Die Arbeitsdatei \"temp.jpe\" im Programmordner ist leer oder "
+                        "unvollständig (ist der Datenträger voll?)." +
+                            nl + "Es wurde nichts gespeichert."},
+                       {"Cannot save",
+                        "The work file \"temp.jpe\" in the program folder is empty or incomplete "
+                        "(is the disk full?)." +
+                            nl + "Nothing was saved."});
 }
 
 SceneMessage WorkFileTargetMessage(std::string_view lang, const std::string& target) {
     const std::string nl = kCrLf;
-    return PickMessage(lang,
-                       {"Speichern nicht möglich", Quoted(target) +
-                                                       " ist eine Arbeitsdatei von Lumeno und kann nicht als Ziel "
-                                                       "gewählt werden." + nl + "Bitte wählen Sie einen anderen Dateinamen."},
-                       {"Cannot save", Quoted(target) + " is one of Lumeno's work files and cannot be chosen as target." +
-                                           nl + "Please choose a different file name."});
+    return PickMessage(
+        lang,
+        {"Speichern nicht möglich", Quoted(target) +
+                                        " ist eine Arbeitsdatei von Lumeno und kann nicht als Ziel "
+                                        "gewählt werden." +
+                                        nl + "Bitte wählen Sie einen anderen Dateinamen."},
+        {"Cannot save", Quoted(target) + " is one of Lumeno's work files and cannot be chosen as target." + nl +
+                            "Please choose a different file name."});
 }
 
 SceneMessage PresetNotTextMessage(std::string_view lang, const std::string& target) {
-    return PickMessage(lang,
-                       {"Preset nicht geschrieben",
-                        "Die Datei " + Quoted(target) + " ist keine Textdatei und wurde nicht verändert."},
-                       {"Preset not written", "The file " + Quoted(target) + " is not a text file and was left unchanged."});
+    return PickMessage(
+        lang,
+        {"Preset nicht geschrieben", "Die Datei " + Quoted(target) + " ist keine Textdatei und wurde nicht verändert."},
+        {"Preset not written", "The file " + Quoted(target) + " is not a text file and was left unchanged."});
 }
 
 SceneMessage PresetWriteFailedMessage(std::string_view lang, const std::string& target) {
     const std::string nl = kCrLf;
-    return PickMessage(lang,
-                       {"Preset nicht geschrieben", "Die Datei " + Quoted(target) + " konnte nicht geschrieben werden." +
-                                                        nl + "Eine vorhandene Datei ist unverändert."},
-                       {"Preset not written",
-                        "The file " + Quoted(target) + " could not be written." + nl + "An existing file is unchanged."});
+    return PickMessage(
+        lang,
+        {"Preset nicht geschrieben", "Die Datei " + Quoted(target) + " konnte nicht geschrieben werden." + nl +
+                                         "Eine vorhandene Datei ist unverändert."},
+        {"Preset not written",
+         "The file " + Quoted(target) + " could not be written." + nl + "An existing file is unchanged."});
 }
 
 }  // namespace lumeno

@@ -18,7 +18,6 @@ struct SceneMessage {
     std::string text;
 };
 
-
 // The scene editor's English control texts ("" is the window caption).
 std::span<const CaptionText> GripEnglishCaptions();
 inline constexpr const char* kGripPictureTipDe = "Klicken um Grafik oder existierenden BESTSHOT zu laden";

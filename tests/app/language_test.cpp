@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/CameraSelection.h"
-#include "core/ui/UiText.h"
 #include "app/frmLanguage.h"
 #include "app/frmMain.h"
+#include "core/CameraSelection.h"
+#include "core/ui/UiText.h"
 #include "support/ui/TestProgram.h"
 
 namespace lumeno {

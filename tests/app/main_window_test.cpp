@@ -2,21 +2,21 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QTest>
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 
+#include "app/EnglishCaptions.h"
+#include "app/frmMain.h"
 #include "core/CameraSelection.h"
 #include "core/MainWindowTexts.h"
 #include "core/ui/Captions.h"
-#include "app/EnglishCaptions.h"
 #include "core/ui/UiText.h"
-#include "app/frmMain.h"
 #include "support/ui/TestProgram.h"
 
 namespace lumeno {
@@ -36,8 +36,8 @@ public slots:
 };
 
 void MoveMouseOver(QWidget* widget) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &move);
 }
 
@@ -96,7 +96,8 @@ TEST(MainWindow, HoverHelpFollowsTheLanguageAndSkipsDisabledButtons) {
         for (const auto& i : items) {
             main.LblInfo->setText("before");
             MoveMouseOver(i.widget);
-            EXPECT_EQ(main.LblInfo->text(), ToQString(HelpText(i.item, language))) << i.widget->objectName().toStdString();
+            EXPECT_EQ(main.LblInfo->text(), ToQString(HelpText(i.item, language)))
+                << i.widget->objectName().toStdString();
         }
         if (std::string(language) == "unknown") {
             EXPECT_TRUE(main.LblInfo->text().isEmpty());
@@ -109,9 +110,12 @@ TEST(MainWindow, HelpMenusOpenThePageOfTheLanguage) {
         const char* language;
         QStringList pages;
     } cases[] = {
-        {"de", {"http://lumeno.example.org/software/lumeno/help.html", "http://lumeno.example.org/software/lumeno/lumeno.html"}},
+        {"de",
+         {"http://lumeno.example.org/software/lumeno/help.html",
+          "http://lumeno.example.org/software/lumeno/lumeno.html"}},
         {"uk",
-         {"http://lumeno.example.org/software/lumeno/help_e.html", "http://lumeno.example.org/software/lumeno/lumeno_e.html"}},
+         {"http://lumeno.example.org/software/lumeno/help_e.html",
+          "http://lumeno.example.org/software/lumeno/lumeno_e.html"}},
         {"unknown", {}},
     };
     for (const auto& c : cases) {

@@ -8,8 +8,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "core/ui/QtTexts.h"
 #include "app/frmLanguage.h"
+#include "core/ui/QtTexts.h"
 #include "platform/ui/FolderBrowser.h"
 #include "support/ui/TestProgram.h"
 

@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "core/StartupTexts.h"
 #include "app/Startup.h"
-#include "core/ui/UiText.h"
 #include "app/frmLanguage.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
+#include "core/StartupTexts.h"
+#include "core/ui/UiText.h"
 #include "platform/SingleInstance.h"
 #include "support/ui/TestProgram.h"
 
@@ -89,7 +89,8 @@ TEST(Startup, FirstStartAsksForTheLanguageThenRecordsTheStart) {
 TEST(Startup, StoredSettingsRestoreTheCameraAndCountTheStart) {
     TestProgram program;
     program.MakeInstallFiles();
-    program.WriteSettings("[config]\r\nlanguage=de\r\ncamtype=EX P600\r\n[Debug]\r\ndebugcount=41\r\nbackupdebugcount= 7\r\n");
+    program.WriteSettings(
+        "[config]\r\nlanguage=de\r\ncamtype=EX P600\r\n[Debug]\r\ndebugcount=41\r\nbackupdebugcount= 7\r\n");
     StartRun run(program);
     ASSERT_TRUE(run.Start());
     EXPECT_EQ(program.state.StartCount, 42);
@@ -160,15 +161,18 @@ TEST(Startup, UnwritableSettingsAreReportedBeforeAnythingElse) {
         const char* german;
         const char* english;
     } cases[] = {
-        {"folder", true, "Lumeno kann in seinen Programmordner nicht schreiben", "Lumeno cannot write to its program folder"},
+        {"folder", true, "Lumeno kann in seinen Programmordner nicht schreiben",
+         "Lumeno cannot write to its program folder"},
         {"file", false, "Lumeno kann seine Einstellungsdatei nicht schreiben", "Lumeno cannot write its settings file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TestProgram program;
         program.MakeInstallFiles();
-        if (c.folderGone) program.state.ProgramFolder = program.Path("gone");
-        else ASSERT_TRUE(QDir().mkpath(QString::fromStdString(program.state.SettingsFile())));
+        if (c.folderGone)
+            program.state.ProgramFolder = program.Path("gone");
+        else
+            ASSERT_TRUE(QDir().mkpath(QString::fromStdString(program.state.SettingsFile())));
         program.dialogs.messageAnswers.push_back(MsgResult::Ok);
         StartRun run(program);
         EXPECT_FALSE(run.Start());

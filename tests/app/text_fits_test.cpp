@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "app/WrapButton.h"
 #include "core/CameraDef.h"
 #include "core/ui/ControlHelpers.h"
-#include "app/WrapButton.h"
 #include "scenes/ui/frmGrip.h"
 #include "support/ui/EveryWindow.h"
 #include "support/ui/TestProgram.h"
@@ -52,9 +52,12 @@ public:
     void Check(QWidget& top) {
         for (QWidget* w : top.findChildren<QWidget*>()) {
             if (!w->isVisibleTo(&top)) continue;
-            if (auto* label = qobject_cast<QLabel*>(w)) CheckLabel(*label);
-            else if (auto* button = qobject_cast<QAbstractButton*>(w)) CheckButton(*button);
-            else if (auto* combo = qobject_cast<QComboBox*>(w)) CheckCombo(*combo);
+            if (auto* label = qobject_cast<QLabel*>(w))
+                CheckLabel(*label);
+            else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                CheckButton(*button);
+            else if (auto* combo = qobject_cast<QComboBox*>(w))
+                CheckCombo(*combo);
         }
     }
 
@@ -93,8 +96,10 @@ private:
         option.text = button.text();
         QStyle::SubElement contents = QStyle::SE_PushButtonContents;
         int flags = Qt::TextShowMnemonic;
-        if (qobject_cast<const QCheckBox*>(&button)) contents = QStyle::SE_CheckBoxContents;
-        else if (qobject_cast<const QRadioButton*>(&button)) contents = QStyle::SE_RadioButtonContents;
+        if (qobject_cast<const QCheckBox*>(&button))
+            contents = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<const QRadioButton*>(&button))
+            contents = QStyle::SE_RadioButtonContents;
         else if (const auto* push = qobject_cast<const QPushButton*>(&button)) {
             if (push->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
             if (push->isDefault()) option.features |= QStyleOptionButton::DefaultButton;

@@ -12,11 +12,9 @@ namespace {
 
 using namespace table_test;
 
-const std::vector<int> kRows0To20 = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
-                                     11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+const std::vector<int> kRows0To20 = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
 
-const std::vector<int> kRows0To20And22 = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
-                                          11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22};
+const std::vector<int> kRows0To20And22 = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22};
 const std::vector<int> kHints = {14, 15, 19, 20};
 const std::vector<int> kHintsWithFlashAssist = {14, 15, 19, 20, 22};
 
@@ -37,7 +35,9 @@ const LayoutCase kLayouts[] = {
     {9, kRows0To20, kHints},
     {16, kRows0To20And22, kHintsWithFlashAssist},
     // EX-P505: row 16 hidden; only English has a hint for the ND filter
-    {22, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20, 22, 23}, kHintsWithFlashAssist,
+    {22,
+     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20, 22, 23},
+     kHintsWithFlashAssist,
      {14, 15, 19, 20, 22, 23}},
 };
 
@@ -47,21 +47,66 @@ TEST(FirstGenerationTables, ShowTheirRowsAndHintsAndLeaveTheRestEmpty) {
 
 const CountCase kCounts[] = {
     // EX-P600
-    {1, 0, 4}, {1, 4, 11}, {1, 5, 53}, {1, 7, 5}, {1, 8, 9}, {1, 10, 3}, {1, 11, 3},
-    {1, 13, 3}, {1, 14, 8}, {1, 15, 12}, {1, 16, 4}, {1, 17, 6}, {1, 18, 4}, {1, 19, 9}, {1, 20, 8},
+    {1, 0, 4},
+    {1, 4, 11},
+    {1, 5, 53},
+    {1, 7, 5},
+    {1, 8, 9},
+    {1, 10, 3},
+    {1, 11, 3},
+    {1, 13, 3},
+    {1, 14, 8},
+    {1, 15, 12},
+    {1, 16, 4},
+    {1, 17, 6},
+    {1, 18, 4},
+    {1, 19, 9},
+    {1, 20, 8},
     // EX-Z30 family: no Bulb, three apertures, plain mask
-    {2, 4, 3}, {2, 5, 52}, {13, 5, 52}, {2, 8, 9}, {2, 16, 3},
+    {2, 4, 3},
+    {2, 5, 52},
+    {13, 5, 52},
+    {2, 8, 9},
+    {2, 16, 3},
     // EX-Z50 family: five-step rows, no flash white balance
-    {4, 0, 5}, {4, 8, 8}, {4, 10, 5}, {4, 11, 5}, {4, 12, 5}, {4, 13, 5}, {4, 22, 2}, {14, 5, 52},
+    {4, 0, 5},
+    {4, 8, 8},
+    {4, 10, 5},
+    {4, 11, 5},
+    {4, 12, 5},
+    {4, 13, 5},
+    {4, 22, 2},
+    {14, 5, 52},
     // EX-P700
-    {6, 4, 11}, {6, 5, 53}, {6, 7, 6}, {6, 8, 9}, {6, 10, 5}, {6, 16, 4}, {6, 22, 2},
+    {6, 4, 11},
+    {6, 5, 53},
+    {6, 7, 6},
+    {6, 8, 9},
+    {6, 10, 5},
+    {6, 16, 4},
+    {6, 22, 2},
     // QV-R51/R52 and QV-R41/R61/R62: white balance with gaps
-    {8, 8, 6}, {8, 10, 3}, {8, 11, 3}, {8, 12, 3}, {9, 5, 52},
-    {7, 7, 5}, {7, 8, 7}, {7, 10, 3}, {11, 5, 52},
+    {8, 8, 6},
+    {8, 10, 3},
+    {8, 11, 3},
+    {8, 12, 3},
+    {9, 5, 52},
+    {7, 7, 5},
+    {7, 8, 7},
+    {7, 10, 3},
+    {11, 5, 52},
     // EX-P505
-    {22, 4, 7}, {22, 5, 52}, {22, 16, 0}, {22, 23, 3}, {22, 8, 9},
+    {22, 4, 7},
+    {22, 5, 52},
+    {22, 16, 0},
+    {22, 23, 3},
+    {22, 8, 9},
     // EX-S100
-    {16, 0, 5}, {16, 4, 3}, {16, 5, 52}, {16, 8, 8}, {16, 16, 3},
+    {16, 0, 5},
+    {16, 4, 3},
+    {16, 5, 52},
+    {16, 8, 8},
+    {16, 16, 3},
 };
 
 TEST(FirstGenerationTables, RowsOfferTheirNumberOfChoicesInBothLanguages) {
@@ -201,7 +246,8 @@ TEST(FirstGenerationTables, SharedHelpTextsAreExact) {
     EXPECT_EQ(de.ParamHint[15],
               "Blendet einen Hilfsrahmen oder Hilfslinien auf dem Display der Kamera ein um das Motiv "
               "besser positionieren zu können.\r\n\r\n\r\n");
-    EXPECT_EQ(uk.ParamHint[15], "Overlays a frame or lines on the display that help positioning the subject.\r\n\r\n\r\n");
+    EXPECT_EQ(uk.ParamHint[15],
+              "Overlays a frame or lines on the display that help positioning the subject.\r\n\r\n\r\n");
     EXPECT_EQ(de.ParamHint[19],
               "Bewirkt das gleiche als wenn ein Filter der entsprechenden Farbe vor das Objektiv "
               "geschraubt würde.\r\n\r\n\r\n");
@@ -253,8 +299,11 @@ TEST(FirstGenerationTables, QvWhiteBalanceLeavesItsGapsEmpty) {
     const struct {
         int code;
         std::vector<int> labelled;
-    } cases[] = {{8, {1, 2, 4, 5, 6, 9}}, {9, {1, 2, 4, 5, 6, 9}}, {7, {1, 2, 3, 4, 5, 6, 9}},
-                 {10, {1, 2, 3, 4, 5, 6, 9}}, {11, {1, 2, 3, 4, 5, 6, 9}}};
+    } cases[] = {{8, {1, 2, 4, 5, 6, 9}},
+                 {9, {1, 2, 4, 5, 6, 9}},
+                 {7, {1, 2, 3, 4, 5, 6, 9}},
+                 {10, {1, 2, 3, 4, 5, 6, 9}},
+                 {11, {1, 2, 3, 4, 5, 6, 9}}};
     for (const auto& c : cases)
         for (const char* lang : {"de", "uk"}) {
             const CameraDef def = Filled(c.code, {lang});

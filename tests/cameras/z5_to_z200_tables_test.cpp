@@ -16,10 +16,9 @@ namespace {
 using namespace table_test;
 
 // Type codes served by these tables.
-constexpr int kZ5 = 26, kZ60 = 27, kZ700 = 28, kS770 = 29, kV7 = 30, kZ1050 = 31, kZ70 = 32, kZ75 = 33,
-              kZ1200 = 34, kV8 = 35, kS10 = 36, kZ200 = 37, kZ100 = 38, kZ150 = 40;
-constexpr int kCodes[] = {kZ5,  kZ60,   kZ700, kS770, kV7,  kZ1050, kZ70,
-                          kZ75, kZ1200, kV8,   kS10,  kZ200, kZ100, kZ150};
+constexpr int kZ5 = 26, kZ60 = 27, kZ700 = 28, kS770 = 29, kV7 = 30, kZ1050 = 31, kZ70 = 32, kZ75 = 33, kZ1200 = 34,
+              kV8 = 35, kS10 = 36, kZ200 = 37, kZ100 = 38, kZ150 = 40;
+constexpr int kCodes[] = {kZ5, kZ60, kZ700, kS770, kV7, kZ1050, kZ70, kZ75, kZ1200, kV8, kS10, kZ200, kZ100, kZ150};
 
 int ChoiceCount(const CameraDef& def, int p) { return static_cast<int>(LabelledChoices(def, p).size()); }
 
@@ -183,14 +182,10 @@ TEST(Z5ToZ200Tables, FlashModeCarriesItsLinkedByte) {
         int code, offset, linkOffset;
         std::vector<int> values, links;
     } cases[] = {
-        {kZ5, 91, 451, {0, 1, 2, 2, 4}, {0, 0, 0, 1, 0}},
-        {kZ60, 91, 451, {0, 1, 2, 2, 2, 4}, {0, 0, 0, 2, 1, 0}},
-        {kZ700, 91, 451, {0, 1, 2, 2, 4}, {0, 0, 0, 1, 0}},
-        {kV7, 79, 415, {4, 1, 2, 2, 3}, {0, 0, 0, 1, 0}},
-        {kZ1050, 79, 415, {0, 1, 2, 2, 4}, {0, 0, 0, 1, 0}},
-        {kV8, 67, 403, {0, 1, 2, 2, 4}, {0, 0, 0, 1, 0}},
-        {kS10, 67, 403, {4, 1, 2, 2, 3}, {0, 0, 0, 1, 0}},
-        {kZ200, 67, 403, {0, 1, 2, 2, 4}, {0, 0, 0, 1, 0}},
+        {kZ5, 91, 451, {0, 1, 2, 2, 4}, {0, 0, 0, 1, 0}},    {kZ60, 91, 451, {0, 1, 2, 2, 2, 4}, {0, 0, 0, 2, 1, 0}},
+        {kZ700, 91, 451, {0, 1, 2, 2, 4}, {0, 0, 0, 1, 0}},  {kV7, 79, 415, {4, 1, 2, 2, 3}, {0, 0, 0, 1, 0}},
+        {kZ1050, 79, 415, {0, 1, 2, 2, 4}, {0, 0, 0, 1, 0}}, {kV8, 67, 403, {0, 1, 2, 2, 4}, {0, 0, 0, 1, 0}},
+        {kS10, 67, 403, {4, 1, 2, 2, 3}, {0, 0, 0, 1, 0}},   {kZ200, 67, 403, {0, 1, 2, 2, 4}, {0, 0, 0, 1, 0}},
     };
     for (const auto& c : cases) {
         for (const char* lang : {"de", "uk"}) {
@@ -330,10 +325,19 @@ TEST(Z5ToZ200Tables, GermanRefillKeepsTheEnglishOnlyChoicesOfTheV8) {
     const struct {
         const char* label;
         int value;
-    } row15[] = {{"Ohne", 0},         {"Goldener Schnitt", 10},     {"Crosslines", 8},         {"ID Photo", 13},
-                 {"Overexposed portrait", 6}, {"Two subjects", 7}, {"Composition outline", 10},
-                 {"Perspective lines", 11},   {"Star lines", 12},  {"Layout 2", 15},
-                 {"Layout 3", 16},            {"Crosslines", 8},   {"ID Photo", 13}};
+    } row15[] = {{"Ohne", 0},
+                 {"Goldener Schnitt", 10},
+                 {"Crosslines", 8},
+                 {"ID Photo", 13},
+                 {"Overexposed portrait", 6},
+                 {"Two subjects", 7},
+                 {"Composition outline", 10},
+                 {"Perspective lines", 11},
+                 {"Star lines", 12},
+                 {"Layout 2", 15},
+                 {"Layout 3", 16},
+                 {"Crosslines", 8},
+                 {"ID Photo", 13}};
     ASSERT_EQ(ChoiceCount(d, 15), 13);
     for (int j = 1; j <= 13; ++j) {
         EXPECT_EQ(d.ChoiceLabel[15][j], row15[j - 1].label) << j;

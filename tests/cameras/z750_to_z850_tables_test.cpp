@@ -41,11 +41,10 @@ TEST(Z750ToZ850Tables, ShowTheirRowsHintsAndLinkedBytes) {
 }
 
 const CountCase kCounts[] = {
-    {15, 0, 5}, {15, 1, 4}, {15, 4, 3}, {15, 5, 52}, {15, 7, 6},  {15, 8, 8},  {15, 10, 5},
-    {15, 15, 13}, {15, 16, 7}, {15, 22, 2}, {15, 23, 2},
-    {17, 0, 5}, {17, 5, 52}, {17, 7, 5}, {17, 15, 13}, {17, 16, 6}, {19, 23, 2},
-    {24, 5, 52}, {24, 9, 5}, {24, 16, 5}, {24, 22, 2}, {24, 23, 3}, {24, 24, 2},
-    {23, 5, 53}, {23, 7, 8}, {23, 9, 6}, {23, 16, 9}, {25, 5, 53}, {25, 23, 3},
+    {15, 0, 5},  {15, 1, 4},  {15, 4, 3},  {15, 5, 52}, {15, 7, 6},  {15, 8, 8},  {15, 10, 5},  {15, 15, 13},
+    {15, 16, 7}, {15, 22, 2}, {15, 23, 2}, {17, 0, 5},  {17, 5, 52}, {17, 7, 5},  {17, 15, 13}, {17, 16, 6},
+    {19, 23, 2}, {24, 5, 52}, {24, 9, 5},  {24, 16, 5}, {24, 22, 2}, {24, 23, 3}, {24, 24, 2},  {23, 5, 53},
+    {23, 7, 8},  {23, 9, 6},  {23, 16, 9}, {25, 5, 53}, {25, 23, 3},
 };
 
 TEST(Z750ToZ850Tables, RowsOfferTheirNumberOfChoicesInBothLanguages) {
@@ -127,9 +126,15 @@ TEST(Z750ToZ850Tables, FlashModeLinkedByteTellsTheFlashesThatShareAValueByte) {
         std::vector<int> link;
     } cases[] = {
         {24, 463, {"Auto", "Off", "On", "Soft Flash", "Red eye"}, {0, 1, 2, 2, 4}, {0, 0, 0, 1, 0}},
-        {23, 451, {"Auto", "Off", "On", "High-power Flash", "Soft Flash", "Red eye"}, {0, 1, 2, 2, 2, 4},
+        {23,
+         451,
+         {"Auto", "Off", "On", "High-power Flash", "Soft Flash", "Red eye"},
+         {0, 1, 2, 2, 2, 4},
          {0, 0, 0, 2, 1, 0}},
-        {25, 451, {"Auto", "Off", "On", "High-power Flash", "Soft Flash", "Red eye"}, {0, 1, 2, 2, 2, 4},
+        {25,
+         451,
+         {"Auto", "Off", "On", "High-power Flash", "Soft Flash", "Red eye"},
+         {0, 1, 2, 2, 2, 4},
          {0, 0, 0, 2, 1, 0}},
     };
     for (const auto& c : cases) {

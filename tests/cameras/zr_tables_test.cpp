@@ -190,8 +190,7 @@ TEST(ZrTables, SharedListsKeepTheirTellingEntries) {
                 SCOPED_TRACE(std::to_string(code) + " row " + std::to_string(c.p) + " j " + std::to_string(c.j) + " " +
                              lang);
                 EXPECT_EQ(d.ChoiceLabel[c.p][c.j], de ? c.de : c.uk);
-                for (size_t l = 0; l < c.bytes.size(); ++l)
-                    EXPECT_EQ(d.ChoiceByte[c.p][c.j][l + 1], c.bytes[l]);
+                for (size_t l = 0; l < c.bytes.size(); ++l) EXPECT_EQ(d.ChoiceByte[c.p][c.j][l + 1], c.bytes[l]);
             }
             EXPECT_EQ(d.ParamName[5], de ? "Verschlußzeit" : "Shutter Speed");
             EXPECT_EQ(d.ParamName[8], de ? "Weissabgleich" : "Whitebalance");

@@ -26,7 +26,7 @@ TEST(CameraCatalogue, EveryModelIsFoundByItsTextIdAndTypeCode) {
 }
 
 TEST(CameraCatalogue, SeriesHaveTheirModelCountsAndDistinctLogos) {
-    const std::map<std::string, size_t> expected = {{"Pro", 3},   {"Zoom", 28}, {"Hi-Zoom", 3},
+    const std::map<std::string, size_t> expected = {{"Pro", 3},    {"Zoom", 28}, {"Hi-Zoom", 3},
                                                     {"Speed", 14}, {"Card", 5},  {"QV", 5}};
     std::set<int> logos;
     int lastSeries = 0;
@@ -49,7 +49,8 @@ TEST(CameraCatalogue, SeriesHaveTheirModelCountsAndDistinctLogos) {
 }
 
 TEST(CameraCatalogue, LookupsAreExact) {
-    for (const char* id : {"z750", "Z750 ", "EX-P600", "EXP600", "unknown", ""}) EXPECT_EQ(FindModelById(id), nullptr) << id;
+    for (const char* id : {"z750", "Z750 ", "EX-P600", "EXP600", "unknown", ""})
+        EXPECT_EQ(FindModelById(id), nullptr) << id;
     EXPECT_EQ(FindModelByText("Casio EXILIM Zoom Z750"), nullptr);
     EXPECT_EQ(FindSeriesByText("Bitte Kameraserie auswählen..."), -1);
     EXPECT_EQ(FindSeriesByKeyword("High-Speed"), -1);

@@ -22,9 +22,9 @@ std::vector<std::string> Texts(const std::vector<ComboItem>& items) {
     return out;
 }
 
-const std::vector<std::string> kSixSeries = {"  Casio EXILIM Pro",        "  Casio EXILIM Zoom",
-                                             "  Casio EXILIM Hi-Zoom",    "  Casio EXILIM High-Speed",
-                                             "  Casio EXILIM Card",       "  Casio QV-R..."};
+const std::vector<std::string> kSixSeries = {"  Casio EXILIM Pro",     "  Casio EXILIM Zoom",
+                                             "  Casio EXILIM Hi-Zoom", "  Casio EXILIM High-Speed",
+                                             "  Casio EXILIM Card",    "  Casio QV-R..."};
 
 TEST(RestoreCameraSelection, WithoutStoredCameraShowsPlaceholdersOfTheLanguage) {
     const struct {
@@ -74,10 +74,9 @@ TEST(RestoreCameraSelection, StoredCameraIsSelectedAndFilledWhateverTheLanguage)
         int modelIndex;
         int cameraType;
     } cases[] = {
-        {"Z750", "de", 1, 28, 21, 15},       {"Z750", "uk", 1, 28, 21, 15},
-        {"Z750", "unknown", 1, 28, 21, 15},  {"H10", "de", 2, 3, 2, 44},
-        {"EX ZR1000", "uk", 3, 14, 13, 54},  {"QV-R62", "de", 5, 5, 4, 11},
-        {"EX P600", "de", 0, 3, 1, 1},       {"S770", "uk", 4, 5, 4, 29},
+        {"Z750", "de", 1, 28, 21, 15}, {"Z750", "uk", 1, 28, 21, 15},      {"Z750", "unknown", 1, 28, 21, 15},
+        {"H10", "de", 2, 3, 2, 44},    {"EX ZR1000", "uk", 3, 14, 13, 54}, {"QV-R62", "de", 5, 5, 4, 11},
+        {"EX P600", "de", 0, 3, 1, 1}, {"S770", "uk", 4, 5, 4, 29},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.id) + "/" + c.language);
@@ -161,7 +160,7 @@ TEST(SeriesClick, FillsThePlaceholderAndTheSeriesModels) {
 
 TEST(SeriesClick, PlaceholderOrUnknownTextChangesNothing) {
     TestProgramState program;
-        ProgramState& state = program.state;
+    ProgramState& state = program.state;
     state.LanguageCode = "de";
     CameraSelectionView view;
     RestoreCameraSelection(view, state);
@@ -184,22 +183,22 @@ struct Step {
 
 TEST(CameraClicks, ModelClicksSelectAndPlaceholdersOnlyDisable) {
     TestProgramState program;
-        ProgramState& state = program.state;
+    ProgramState& state = program.state;
     state.LanguageCode = "de";
     CameraSelectionView view;
     RestoreCameraSelection(view, state);
     using F = FocusTarget;
     const Step script[] = {
-        {Step::Model, 0, 0, "unknown", false, F::Unchanged},       // "Erst oben Kameraserie auswählen!"
-        {Step::Series, 3, 0, "unknown", false, F::Unchanged},      // Hi-Zoom
+        {Step::Model, 0, 0, "unknown", false, F::Unchanged},   // "Erst oben Kameraserie auswählen!"
+        {Step::Series, 3, 0, "unknown", false, F::Unchanged},  // Hi-Zoom
         {Step::Model, 3, 44, "H10", true, F::BtnGripModul},
-        {Step::Series, 1, 44, "H10", false, F::Unchanged},         // Pro, refilled
+        {Step::Series, 1, 44, "H10", false, F::Unchanged},  // Pro, refilled
         {Step::Model, 1, 22, "EX P505", true, F::BtnGripModul},
-        {Step::Model, 0, 22, "EX P505", false, F::BtnQuit},        // placeholder
-        {Step::Series, 6, 22, "EX P505", false, F::Unchanged},     // QV-R
+        {Step::Model, 0, 22, "EX P505", false, F::BtnQuit},     // placeholder
+        {Step::Series, 6, 22, "EX P505", false, F::Unchanged},  // QV-R
         {Step::Model, 2, 8, "QV-R51", true, F::BtnGripModul},
         {Step::Typing, 0, 8, "QV-R51", true, F::BtnQuit},
-        {Step::Series, 0, 8, "QV-R51", true, F::Unchanged},        // series placeholder: nothing
+        {Step::Series, 0, 8, "QV-R51", true, F::Unchanged},  // series placeholder: nothing
     };
     for (const Step& s : script) {
         SCOPED_TRACE(std::to_string(&s - script));
@@ -219,8 +218,9 @@ TEST(CameraClicks, ModelClicksSelectAndPlaceholdersOnlyDisable) {
         EXPECT_EQ(view.HarmonizeEnabled, s.buttons);
         EXPECT_EQ(view.Focus, s.focus);
         const std::vector<std::string> stored =
-            s.cameraId == std::string("unknown") ? std::vector<std::string>{}
-                                                 : std::vector<std::string>{"[config]", std::string("camtype=") + s.cameraId};
+            s.cameraId == std::string("unknown")
+                ? std::vector<std::string>{}
+                : std::vector<std::string>{"[config]", std::string("camtype=") + s.cameraId};
         EXPECT_EQ(program.SettingsLines(), stored);
     }
     EXPECT_EQ(state.Def(8).ShortName, "QV-R51");
@@ -228,7 +228,7 @@ TEST(CameraClicks, ModelClicksSelectAndPlaceholdersOnlyDisable) {
 
 TEST(CameraClicks, EnglishPlaceholderInGermanBehavesLikeTheGermanOne) {
     TestProgramState program;
-        ProgramState& state = program.state;
+    ProgramState& state = program.state;
     state.LanguageCode = "de";
     state.CameraType = 15;
     CameraSelectionView view;

@@ -77,7 +77,8 @@ TEST(CameraTablesDump, PrintsAllRecordsWithTwentyFiveRowsInEitherLanguage) {
                     lastJ = ch["j"].toInt(-1);
                     EXPECT_LE(ch["j"].toInt(99), 60);
                     ASSERT_EQ(ch["bytes"].toArray().size(), 3);
-                    for (const QJsonValue b : ch["bytes"].toArray()) EXPECT_TRUE(b.toInt(-1) >= 0 && b.toInt(-1) <= 255);
+                    for (const QJsonValue b : ch["bytes"].toArray())
+                        EXPECT_TRUE(b.toInt(-1) >= 0 && b.toInt(-1) <= 255);
                 }
             }
         }

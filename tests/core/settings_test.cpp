@@ -117,7 +117,8 @@ TEST(ConfiguredAddresses, HelpAndHomepageFollowTheLanguage) {
         const char* help;
         const char* homepage;
     } cases[] = {
-        {"de", "http://www.example.com/software/lumeno/help.html", "http://www.example.com/software/lumeno/lumeno.html"},
+        {"de", "http://www.example.com/software/lumeno/help.html",
+         "http://www.example.com/software/lumeno/lumeno.html"},
         {"uk", "http://www.example.com/software/lumeno/help_e.html",
          "http://www.example.com/software/lumeno/lumeno_e.html"},
         {"unknown", "", ""},

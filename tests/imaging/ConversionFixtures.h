@@ -83,7 +83,8 @@ protected:
     }
     std::vector<std::string> TargetNames() const {
         std::vector<std::string> names;
-        for (const QString& n : QDir(QString::fromStdString(Path("target"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name))
+        for (const QString& n : QDir(QString::fromStdString(Path("target")))
+                                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name))
             names.push_back(n.toStdString());
         return names;
     }

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "imaging/raster/cImage.h"
 #include "imaging/jpeg/cJpeg.h"
+#include "imaging/raster/cImage.h"
 
 namespace lumeno::test {
 

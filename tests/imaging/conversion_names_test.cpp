@@ -14,12 +14,21 @@ TEST(AlbumNumbering, NextNumberKeepsFourDigitsAndGrowsPastThem) {
         const char* number;
         const char* next;
     } cases[] = {
-        {"0000", "0001"}, {"0009", "0010"}, {"0099", "0100"}, {"0998", "0999"}, {"0999", "1000"},
-        {"9998", "9999"}, {"9999", "10000"}, {"10000", "10001"},
+        {"0000", "0001"},
+        {"0009", "0010"},
+        {"0099", "0100"},
+        {"0998", "0999"},
+        {"0999", "1000"},
+        {"9998", "9999"},
+        {"9999", "10000"},
+        {"10000", "10001"},
         // Not a number: counting starts again from 0.
-        {"abcd", "0001"}, {"12ab", "0013"}, {" 007", "0008"},
+        {"abcd", "0001"},
+        {"12ab", "0013"},
+        {" 007", "0008"},
         // Too large to count on: the largest number, which then stays.
-        {"99999999999999999999", "9223372036854775807"}, {"9223372036854775807", "9223372036854775807"},
+        {"99999999999999999999", "9223372036854775807"},
+        {"9223372036854775807", "9223372036854775807"},
     };
     for (const auto& c : cases) EXPECT_EQ(NextNameNumber(c.number), c.next) << c.number;
 }
@@ -32,8 +41,8 @@ TEST(AlbumNumbering, TargetNameIsFolderPrefixNumberAndExtension) {
 
 TEST(AlbumNumbering, StartNumberNeedsFourCharactersWithoutPathSeparatorOrNul) {
     EXPECT_TRUE(IsValidStartNumber("0000"));
-    EXPECT_TRUE(IsValidStartNumber("abcd"));   // letters stay allowed
-    EXPECT_TRUE(IsValidStartNumber("12ä4"));   // four characters, five bytes
+    EXPECT_TRUE(IsValidStartNumber("abcd"));  // letters stay allowed
+    EXPECT_TRUE(IsValidStartNumber("12ä4"));  // four characters, five bytes
     EXPECT_FALSE(IsValidStartNumber("123"));
     EXPECT_FALSE(IsValidStartNumber("12345"));
     EXPECT_FALSE(IsValidStartNumber(""));
@@ -92,8 +101,7 @@ TEST_F(OverwriteCheck, SourceListHoldsJpgInAnyCaseSortedWithoutSubfolders) {
     state.Album.AlbumFileList = {"left over"};
     ListAlbumFiles(state.Album, Path("source") + "/");
     EXPECT_EQ(state.Album.AlbumFileCount, 3);
-    EXPECT_EQ(state.Album.AlbumFileList,
-              (std::vector<std::string>{Source("a.JPG"), Source("b.jpg"), Source("c.Jpg")}));
+    EXPECT_EQ(state.Album.AlbumFileList, (std::vector<std::string>{Source("a.JPG"), Source("b.jpg"), Source("c.Jpg")}));
 }
 
 }  // namespace

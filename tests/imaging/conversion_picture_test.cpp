@@ -21,7 +21,7 @@ TEST(ReducedDecode, TakesTheSmallestExactFractionThatStillCoversTheTarget) {
         {{4000, 3000}, {320, 240}, QSize(500, 375)},
         {{2560, 1920}, {1280, 960}, QSize(1280, 960)},
         {{3000, 4000}, {1280, 960}, QSize(1500, 2000)},
-        {{1000, 6000}, {1280, 960}, std::nullopt},  // too narrow to reduce at all
+        {{1000, 6000}, {1280, 960}, std::nullopt},      // too narrow to reduce at all
         {{4002, 3000}, {320, 240}, QSize(2001, 1500)},  // only a half divides it
         {{4001, 3000}, {320, 240}, std::nullopt},       // no fraction is exact
         {{1280, 960}, {1280, 960}, std::nullopt},

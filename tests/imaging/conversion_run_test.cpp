@@ -2,10 +2,10 @@
 // stop, settings that change during a run, and the bad input a folder can hold.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QDir>
+#include <csignal>
 
 #include "ConversionFixtures.h"
 #include "core/Settings.h"
@@ -22,7 +22,8 @@ class ConversionRunTest : public ConversionFolders {
 protected:
     // Pictures p0.jpg, p1.jpg, ... (small, so the runs stay quick).
     void AddPictures(int count, int width = 96, int height = 64) {
-        for (int i = 0; i < count; ++i) SaveJpeg(PhotoLike(width, height, i + 1), Source("p" + std::to_string(i) + ".jpg"));
+        for (int i = 0; i < count; ++i)
+            SaveJpeg(PhotoLike(width, height, i + 1), Source("p" + std::to_string(i) + ".jpg"));
     }
     void List() { ListAlbumFiles(state.Album, Path("source")); }
 
@@ -71,7 +72,8 @@ TEST_F(ConversionRunTest, SizeIndexGivesExactlyThatSizeWhateverTheShape) {
     SaveJpeg(PhotoLike(333, 251), Source("c_odd.jpg"));
     state.Album.AlbumShrinkIndex = 1;
     EXPECT_EQ(Run().Count(Outcome::Written), 3);
-    for (const char* name : {"PCIN0000.jpg", "PCIN0001.jpg", "PCIN0002.jpg"}) EXPECT_EQ(PictureSize(Target(name)), QSize(320, 240));
+    for (const char* name : {"PCIN0000.jpg", "PCIN0001.jpg", "PCIN0002.jpg"})
+        EXPECT_EQ(PictureSize(Target(name)), QSize(320, 240));
 
     state.Album.AlbumShrinkIndex = 0;
     state.Album.AlbumNameNumber = "0100";
@@ -87,7 +89,8 @@ TEST_F(ConversionRunTest, ExistingNamesAreNeverOverwrittenAndUseUpTheirNumber) {
     WriteFile(Target("PCIN0001.jpg"), "mine");
     MakeFolder(Target("PCIN0002.jpg"));  // a folder in the way
     const ConversionRun::Result result = Run();
-    EXPECT_EQ(Outcomes(result), (std::vector<Outcome>{Outcome::Written, Outcome::Exists, Outcome::Exists, Outcome::Written}));
+    EXPECT_EQ(Outcomes(result),
+              (std::vector<Outcome>{Outcome::Written, Outcome::Exists, Outcome::Exists, Outcome::Written}));
     EXPECT_EQ(ReadFile(Target("PCIN0001.jpg")), "mine");
     EXPECT_TRUE(DjpegStrictAccepts(Target("PCIN0000.jpg")));
     EXPECT_TRUE(DjpegStrictAccepts(Target("PCIN0003.jpg")));
@@ -101,9 +104,11 @@ TEST_F(ConversionRunTest, NameThatAppearsDuringTheRunIsSkippedWithoutShiftingThe
         if (index == 1) WriteFile(Target("PCIN0002.jpg"), "late");
     };
     const ConversionRun::Result result = Run(std::move(callbacks));
-    EXPECT_EQ(Outcomes(result), (std::vector<Outcome>{Outcome::Written, Outcome::Written, Outcome::Exists, Outcome::Written}));
+    EXPECT_EQ(Outcomes(result),
+              (std::vector<Outcome>{Outcome::Written, Outcome::Written, Outcome::Exists, Outcome::Written}));
     EXPECT_EQ(ReadFile(Target("PCIN0002.jpg")), "late");
-    EXPECT_EQ(TargetNames(), (std::vector<std::string>{"PCIN0000.jpg", "PCIN0001.jpg", "PCIN0002.jpg", "PCIN0003.jpg"}));
+    EXPECT_EQ(TargetNames(),
+              (std::vector<std::string>{"PCIN0000.jpg", "PCIN0001.jpg", "PCIN0002.jpg", "PCIN0003.jpg"}));
 }
 
 TEST_F(ConversionRunTest, BadPicturesAreSkippedTheirNumberUsedAndTheRunGoesOn) {
@@ -126,8 +131,9 @@ TEST_F(ConversionRunTest, BadPicturesAreSkippedTheirNumberUsedAndTheRunGoesOn) {
         ClearTarget();
         state.Album.AlbumShrinkIndex = size;
         const ConversionRun::Result result = Run();
-        EXPECT_EQ(Outcomes(result), (std::vector<Outcome>{Outcome::Written, Outcome::Written, Outcome::Failed, Outcome::Failed,
-                                                          Outcome::Failed, Outcome::Failed, Outcome::Written}));
+        EXPECT_EQ(Outcomes(result),
+                  (std::vector<Outcome>{Outcome::Written, Outcome::Written, Outcome::Failed, Outcome::Failed,
+                                        Outcome::Failed, Outcome::Failed, Outcome::Written}));
         for (const auto& p : result.Pictures) {
             if (p.Result == Outcome::Failed) {
                 EXPECT_FALSE(p.Error.empty()) << p.Source;
@@ -149,7 +155,8 @@ TEST_F(ConversionRunTest, UnwritableTargetFolderFailsEveryPictureWithoutEndingTh
         state.Album.AlbumTargetDir = Target("");
         QFile::setPermissions(QString::fromStdString(Path("target")), QFile::ReadOwner | QFile::ExeOwner);
         EXPECT_EQ(Outcomes(Run()), std::vector<Outcome>(2, Outcome::NotWritten));
-        QFile::setPermissions(QString::fromStdString(Path("target")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(QString::fromStdString(Path("target")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         EXPECT_TRUE(TargetNames().empty());
     }
 }
@@ -294,7 +301,8 @@ TEST_F(ConversionRunTest, AKilledRunLeavesOnlyWholePicturesAndTheNextRunTidiesUp
     state.Album.AlbumNameNumber = "0001";
     const ConversionRun::Result again = Run();
     EXPECT_EQ(Outcomes(again), std::vector<Outcome>(3, Outcome::Written));
-    EXPECT_EQ(FolderEntries(Path("target")), (QStringList{"PCIN0000.jpg", "PCIN0001.jpg", "PCIN0002.jpg", "PCIN0003.jpg"}));
+    EXPECT_EQ(FolderEntries(Path("target")),
+              (QStringList{"PCIN0000.jpg", "PCIN0001.jpg", "PCIN0002.jpg", "PCIN0003.jpg"}));
     ExpectEveryTargetDecodes();
 }
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <QFile>
 
+#include <unistd.h>
 #include <csignal>
 #include <fstream>
-#include <unistd.h>
 
 #include "ImagingTestSupport.h"
 #include "imaging/ImagingError.h"
@@ -125,8 +125,8 @@ TEST_F(JpegFile, AGreyPictureHasOneTableOfEachKindAndEndsItsScanWithOneBits) {
 }
 
 TEST_F(JpegFile, ACommentFollowsTheJfifSegmentInWindows1252) {
-    for (auto [text, bytes] : {std::pair<std::string, Bytes>{"abc", {0x61, 0x62, 0x63}},
-                               {"\xC3\xA4\xE2\x82\xAC", {0xE4, 0x80}}}) {
+    for (auto [text, bytes] :
+         {std::pair<std::string, Bytes>{"abc", {0x61, 0x62, 0x63}}, {"\xC3\xA4\xE2\x82\xAC", {0xE4, 0x80}}}) {
         cJpeg jpeg;
         jpeg.Comment(text);
         const cImage picture = White(8, 8);
@@ -177,7 +177,9 @@ TEST_F(JpegFile, NeverReplacesAnExistingName) {
 }
 
 TEST_F(JpegFile, FileFailuresRaiseFileErrorsAndLeaveNoFile) {
-    const cImage picture = MakePicture(64, 64, [](int32_t x, int32_t y) { return Bgr{uint8_t(x * 7), uint8_t(y * 5), 3}; });
+    const cImage picture = MakePicture(64, 64, [](int32_t x, int32_t y) {
+        return Bgr{uint8_t(x * 7), uint8_t(y * 5), 3};
+    });
     cJpeg jpeg;
     ASSERT_EQ(jpeg.SampleHDC(picture.hDC(), 64, 64, 0, 0), 0);
     ASSERT_TRUE(QDir(dir_.path()).mkdir("folder"));
@@ -235,7 +237,9 @@ TEST_F(JpegFile, AFrameWiderThan65535IsAnOverflow) {
 }
 
 TEST_F(JpegFile, ARectangleEncodesLikeTheSamePictureCut) {
-    const cImage big = MakePicture(40, 30, [](int32_t x, int32_t y) { return Bgr{uint8_t(x * 6), uint8_t(y * 8), uint8_t(x * y)}; });
+    const cImage big = MakePicture(40, 30, [](int32_t x, int32_t y) {
+        return Bgr{uint8_t(x * 6), uint8_t(y * 8), uint8_t(x * y)};
+    });
     const cImage cut = MakePicture(21, 13, [&](int32_t x, int32_t y) { return test::PixelAt(big, x + 7, y + 11); });
     cJpeg jpeg;
     jpeg.SetSamplingFrequencies(2, 2, 1, 1, 1, 1);
@@ -259,7 +263,8 @@ TEST_F(JpegFile, APalettePictureEncodesLikeItsColours) {
             const PaletteEntry& e = table[PixelIndex(palette.ScanLine(y), x, bits)];
             return Bgr{e.Blue, e.Green, e.Red};
         });
-        EXPECT_EQ(test::Encode(palette, 80, test::k2x1, Path("p.jpg")), test::Encode(colour, 80, test::k2x1, Path("c.jpg")))
+        EXPECT_EQ(test::Encode(palette, 80, test::k2x1, Path("p.jpg")),
+                  test::Encode(colour, 80, test::k2x1, Path("c.jpg")))
             << bits << " bits";
         QFile::remove(QString::fromStdString(Path("p.jpg")));
         QFile::remove(QString::fromStdString(Path("c.jpg")));

@@ -84,11 +84,11 @@ TEST(HuffmanExpansion, RefusesTablesThatAreNoCode) {
         return true;
     };
     EXPECT_TRUE(expand({1, 1}, {0, 11}, 11));
-    EXPECT_FALSE(expand({1, 1}, {0, 12}, 11));   // above the largest DC symbol
-    EXPECT_FALSE(expand({1, 1}, {3, 3}, 255));   // listed twice
-    EXPECT_FALSE(expand({2}, {0, 1}, 255));      // the second code would be all ones
+    EXPECT_FALSE(expand({1, 1}, {0, 12}, 11));           // above the largest DC symbol
+    EXPECT_FALSE(expand({1, 1}, {3, 3}, 255));           // listed twice
+    EXPECT_FALSE(expand({2}, {0, 1}, 255));              // the second code would be all ones
     EXPECT_FALSE(expand({0, 5}, {0, 1, 2, 3, 4}, 255));  // five codes of two bits do not fit
-    EXPECT_FALSE(expand({}, {}, 255));           // empty
+    EXPECT_FALSE(expand({}, {}, 255));                   // empty
 }
 
 TEST(HuffmanSymbols, CategoriesAndAppendedBitsFollowTheStandard) {
@@ -96,8 +96,19 @@ TEST(HuffmanSymbols, CategoriesAndAppendedBitsFollowTheStandard) {
         int v, category;
         unsigned bits;
     };
-    for (const Case c : {Case{0, 0, 0}, {1, 1, 1}, {-1, 1, 0}, {2, 2, 2}, {3, 2, 3}, {-2, 2, 1}, {-3, 2, 0},
-                         {4, 3, 4}, {-7, 3, 0}, {1023, 10, 1023}, {-1023, 10, 0}, {-2047, 11, 0}, {2047, 11, 2047}}) {
+    for (const Case c : {Case{0, 0, 0},
+                         {1, 1, 1},
+                         {-1, 1, 0},
+                         {2, 2, 2},
+                         {3, 2, 3},
+                         {-2, 2, 1},
+                         {-3, 2, 0},
+                         {4, 3, 4},
+                         {-7, 3, 0},
+                         {1023, 10, 1023},
+                         {-1023, 10, 0},
+                         {-2047, 11, 0},
+                         {2047, 11, 2047}}) {
         EXPECT_EQ(jpeg::Category(c.v), c.category) << c.v;
         EXPECT_EQ(jpeg::AppendedBits(c.v, c.category), c.bits) << c.v;
     }

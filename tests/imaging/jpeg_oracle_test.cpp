@@ -49,8 +49,8 @@ TEST(JpegOracle, ColoursSurviveEncoding) {
 }
 
 TEST(JpegOracle, RandomPicturesDecodeCleanlyAndMatchOptimalTables) {
-    const std::pair<int32_t, int32_t> sizes[] = {{1, 1},   {1, 17},   {17, 1},   {7, 9},    {8, 8},
-                                                 {9, 9},   {15, 16},  {16, 15},  {33, 31},  {160, 120},
+    const std::pair<int32_t, int32_t> sizes[] = {{1, 1},     {1, 17},    {17, 1},    {7, 9},    {8, 8},
+                                                 {9, 9},     {15, 16},   {16, 15},   {33, 31},  {160, 120},
                                                  {161, 121}, {168, 120}, {255, 257}, {301, 203}};
     const test::Sampling layouts[] = {test::k2x1, test::k2x2, test::k1x1, test::kGrey};
     const int qualities[] = {75, 90, 100, 10, 1, 50, 95};
@@ -88,7 +88,8 @@ TEST(JpegOracle, OtherSamplingFactorsDecodeCleanly) {
     int n = 0;
     for (const test::Sampling& f : layouts) {
         for (const auto& [w, h] : {std::pair{37, 29}, {64, 48}, {5, 3}}) {
-            SCOPED_TRACE(testing::Message() << w << "x" << h << " factors " << f[0] << f[1] << f[2] << f[3] << f[4] << f[5]);
+            SCOPED_TRACE(testing::Message()
+                         << w << "x" << h << " factors " << f[0] << f[1] << f[2] << f[3] << f[4] << f[5]);
             const cImage picture = RandomPicture(w, h, Content(n % 4), random);
             const QString path = dir.filePath(QString("f%1.jpg").arg(++n));
             const std::vector<uint8_t> ours = test::Encode(picture, 85, f, path.toStdString());

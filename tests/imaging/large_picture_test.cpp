@@ -5,9 +5,9 @@
 #include <QImageReader>
 
 #include "ConversionFixtures.h"
-#include "imaging/conversion/ConversionTexts.h"
-#include "imaging/conversion/ConversionPicture.h"
 #include "imaging/ImagingError.h"
+#include "imaging/conversion/ConversionPicture.h"
+#include "imaging/conversion/ConversionTexts.h"
 #include "imaging/raster/PictureFile.h"
 #include "imaging/raster/ReducedDecode.h"
 #include "scenes/ScenePicture.h"
@@ -101,7 +101,8 @@ TEST_F(LargePictureTest, AHeaderBeyondTheBoundIsRefusedAsTooLargeBeforeDecoding)
 TEST(TooLargeMessages, SayTheLimitAndNeverBlameASmallPicture) {
     for (const char* lang : {"de", "uk"}) {
         const SceneMessage load = PictureLoadError(lang, imaging_error::kPictureTooLarge);
-        const std::string conversion = FailedPicturesText(std::vector<std::string>{"a.jpg"}, lang, SkipReason::TooLarge);
+        const std::string conversion =
+            FailedPicturesText(std::vector<std::string>{"a.jpg"}, lang, SkipReason::TooLarge);
         for (const std::string& text : {load.text, conversion}) {
             EXPECT_NE(text.find(std::string(lang) == "de" ? "zu groß" : "too large"), std::string::npos) << text;
             EXPECT_NE(text.find("268"), std::string::npos) << text;

@@ -81,11 +81,10 @@ TEST(BoxResampling, PartialCoverageIsWeightedByArea) {
 
 TEST(BoxResampling, MatchesTheDefinitionOnRandomPictures) {
     std::mt19937 random(11);
-    const std::pair<int, int> sizes[][2] = {{{8, 6}, {4, 6}},   {{8, 6}, {4, 3}},   {{9, 7}, {5, 7}},
-                                            {{9, 7}, {5, 4}},   {{13, 5}, {3, 2}},  {{5, 4}, {13, 11}},
-                                            {{17, 3}, {6, 5}},  {{1, 9}, {4, 2}},   {{31, 23}, {12, 9}},
-                                            {{6, 6}, {6, 4}},   {{7, 3}, {7, 3}},   {{40, 30}, {16, 12}},
-                                            {{40, 3}, {20, 3}}, {{38, 5}, {19, 5}}, {{34, 4}, {17, 2}}};
+    const std::pair<int, int> sizes[][2] = {
+        {{8, 6}, {4, 6}},   {{8, 6}, {4, 3}},     {{9, 7}, {5, 7}},   {{9, 7}, {5, 4}},    {{13, 5}, {3, 2}},
+        {{5, 4}, {13, 11}}, {{17, 3}, {6, 5}},    {{1, 9}, {4, 2}},   {{31, 23}, {12, 9}}, {{6, 6}, {6, 4}},
+        {{7, 3}, {7, 3}},   {{40, 30}, {16, 12}}, {{40, 3}, {20, 3}}, {{38, 5}, {19, 5}},  {{34, 4}, {17, 2}}};
     for (const auto& [from, to] : sizes) {
         const cImage source = MakePicture(from.first, from.second, [&](int32_t, int32_t) {
             return Bgr{uint8_t(random()), uint8_t(random()), uint8_t(random())};

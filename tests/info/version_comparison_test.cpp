@@ -13,19 +13,17 @@ TEST(IsWebVersionNewer, ComparesByPositionAgainstOurVersion) {
         const char* web;
         bool newer;
     } cases[] = {
-        {"2.9.14", true},   {"3.0.0", true},    {"2.9.13", false},  {"2.9.9", false},
-        {"2.9.12", false},  {"1.9.99", false},  {"unknown", false}, {"", false},
-        {"2.10.0", false},  // reads 2, 1, 0
-        {"10.0.0", false},  // reads 1, 0, 0
-        {"4", true},        // major only
-        {"2.9", false},     // revision ".9": 0.9, rounded to 1
-        {"2.9.1 4", false}, // 7 characters: revision " 4" reads 4
-        {"2.9.9 ", false},  // 6 characters: revision "9 " reads 9
-        {"2,9,14", true},   // the separators are never looked at
-        {"2.9.-1", false},
-        {"+.9.14", false},  // major "+" has no digits: 0
-        {"2.a.99", false},  // minor "a" reads 0 < 9
-        {"2Ü9.14", true},   // counted in characters, not bytes: the minor is "9"
+        {"2.9.14", true},   {"3.0.0", true},    {"2.9.13", false}, {"2.9.9", false},  {"2.9.12", false},
+        {"1.9.99", false},  {"unknown", false}, {"", false},       {"2.10.0", false},  // reads 2, 1, 0
+        {"10.0.0", false},                                                             // reads 1, 0, 0
+        {"4", true},                                                                   // major only
+        {"2.9", false},                         // revision ".9": 0.9, rounded to 1
+        {"2.9.1 4", false},                     // 7 characters: revision " 4" reads 4
+        {"2.9.9 ", false},                      // 6 characters: revision "9 " reads 9
+        {"2,9,14", true},                       // the separators are never looked at
+        {"2.9.-1", false},  {"+.9.14", false},  // major "+" has no digits: 0
+        {"2.a.99", false},                      // minor "a" reads 0 < 9
+        {"2Ü9.14", true},                       // counted in characters, not bytes: the minor is "9"
     };
     for (const auto& c : cases) EXPECT_EQ(IsWebVersionNewer(c.web), c.newer) << '"' << c.web << '"';
 }
@@ -51,8 +49,9 @@ TEST(UpdateRequestUrl, EncodesOnlyWhatCannotStandInAQueryValue) {
     state.SetCameraVariables(22);
     state.StartCount = 7;
     state.AlbumRunCount = 0;
-    EXPECT_EQ(UpdateRequestUrl(state),
-              "http://lumeno.example.org/software/lumeno/version/version.php?cam=Ex%20P505&version=2.9.13&use=7&buse=0");
+    EXPECT_EQ(
+        UpdateRequestUrl(state),
+        "http://lumeno.example.org/software/lumeno/version/version.php?cam=Ex%20P505&version=2.9.13&use=7&buse=0");
     EXPECT_EQ(AutoUpdateRequestUrl(state),
               "http://lumeno.example.org/software/lumeno/version/version.php?cam=Ex%20P505&version=2.9.13&use=7a");
 }

@@ -34,9 +34,7 @@ public:
         thread_.join();
     }
 
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
     int Requests() const { return requests_; }
     // The request targets (path and query) in the order they arrived.
     std::vector<std::string> Targets() const {

@@ -26,10 +26,14 @@ TEST(FileExists, TrueOnlyForFiles) {
 
 TEST(FileNameOfPath, TakesTheTextAfterTheLastSeparator) {
     const std::pair<const char*, const char*> cases[] = {
-        {"C:\\Bilder\\UP600001.jpe", "UP600001.jpe"}, {"/home/u/bilder/a.jpe", "a.jpe"},
-        {"mixed/dir\\name.jpe", "name.jpe"},          {"mixed\\dir/name.jpe", "name.jpe"},
-        {"plain.jpe", "plain.jpe"},                    {"ends\\", ""},
-        {"ends/", ""},                                 {"", ""},
+        {"C:\\Bilder\\UP600001.jpe", "UP600001.jpe"},
+        {"/home/u/bilder/a.jpe", "a.jpe"},
+        {"mixed/dir\\name.jpe", "name.jpe"},
+        {"mixed\\dir/name.jpe", "name.jpe"},
+        {"plain.jpe", "plain.jpe"},
+        {"ends\\", ""},
+        {"ends/", ""},
+        {"", ""},
     };
     for (const auto& [path, name] : cases) EXPECT_EQ(FileNameOfPath(path), name) << path;
 }
@@ -40,14 +44,29 @@ TEST(MatchesPattern, FollowsTheWildcardRules) {
         const char* pattern;
         bool match;
     } cases[] = {
-        {"A.JPG", "*.JPG", true},      {"A.JPEG", "*.JPG", false},   {"A.JPG.BAK", "*.JPG", false},
-        {".JPG", "*.JPG", true},       {"a.jpg", "*.JPG", false},    {"X.JPG.JPG", "*.JPG", true},
-        {"AB", "A?", true},            {"A", "A?", false},           {"ABC", "A?", false},
-        {"PCIN0042", "PCIN####", true}, {"PCIN004X", "PCIN####", false},
-        {"B", "[ABC]", true},          {"D", "[ABC]", false},        {"D", "[!ABC]", true},
-        {"A", "[!ABC]", false},        {"*", "[*]", true},           {"X", "[*]", false},
-        {"[A", "[A", true},            {"A", "[]", false},           {"", "*", true},
-        {"", "?", false},              {"ABCDE", "A*C*E", true},     {"ABCDX", "A*C*E", false},
+        {"A.JPG", "*.JPG", true},
+        {"A.JPEG", "*.JPG", false},
+        {"A.JPG.BAK", "*.JPG", false},
+        {".JPG", "*.JPG", true},
+        {"a.jpg", "*.JPG", false},
+        {"X.JPG.JPG", "*.JPG", true},
+        {"AB", "A?", true},
+        {"A", "A?", false},
+        {"ABC", "A?", false},
+        {"PCIN0042", "PCIN####", true},
+        {"PCIN004X", "PCIN####", false},
+        {"B", "[ABC]", true},
+        {"D", "[ABC]", false},
+        {"D", "[!ABC]", true},
+        {"A", "[!ABC]", false},
+        {"*", "[*]", true},
+        {"X", "[*]", false},
+        {"[A", "[A", true},
+        {"A", "[]", false},
+        {"", "*", true},
+        {"", "?", false},
+        {"ABCDE", "A*C*E", true},
+        {"ABCDX", "A*C*E", false},
         {"\xC3\x84.JPG", "?.JPG", true},  // one character, two bytes
         {"\xC3\x84.JPG", "[\xC3\x84\xC3\x96].JPG", true},
     };

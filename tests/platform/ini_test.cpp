@@ -44,7 +44,12 @@ TEST(IniRead, FindsValuesAsTheProfileFunctionsDid) {
         {"blanks inside the brackets", "[ config ]\nk=1\n", "config", "k", "1"},
         {"UTF-8 byte order mark skipped", "\xEF\xBB\xBF[config]\nlanguage=uk\n", "config", "language", "uk"},
         {"non-ASCII names in any case", "[EX-Z750]\n\xC3\x84nderung=Aus\n", "ex-z750", "\xC3\xA4nderung", "Aus"},
-        {"UTF-8 value", "[p]\nWei\xC3\x9F" "abgleich=Tageslicht \xE2\x82\xAC\n", "p", "Wei\xC3\x9F" "abgleich",
+        {"UTF-8 value",
+         "[p]\nWei\xC3\x9F"
+         "abgleich=Tageslicht \xE2\x82\xAC\n",
+         "p",
+         "Wei\xC3\x9F"
+         "abgleich",
          "Tageslicht \xE2\x82\xAC"},
         {"8-bit text read as Windows-1252", "[version]\nnewsde1=M\xFCller \x80 \x93x\x94\n", "version", "newsde1",
          "M\xC3\xBCller \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D"},
@@ -77,7 +82,7 @@ struct WriteCase {
     const char* what;
     std::optional<std::string> before;  // nullopt: no file yet
     std::vector<Write> writes;
-    std::optional<std::string> after;   // nullopt: still no file
+    std::optional<std::string> after;  // nullopt: still no file
 };
 
 TEST(IniWrite, EditsTheFileKeyByKey) {
@@ -109,10 +114,17 @@ TEST(IniWrite, EditsTheFileKeyByKey) {
         {"absent value removes the key", "[a]\r\nx=1\r\ny=2\r\nX=3\r\n", {{"a", "x", std::nullopt}}, "[a]\r\ny=2\r\n"},
         {"removing what is not there creates no file", std::nullopt, {{"a", "x", std::nullopt}}, std::nullopt},
         {"removing a missing key leaves the file as it was", "[a]\nx=1", {{"a", "y", std::nullopt}}, "[a]\nx=1"},
-        {"empty value and verbatim blanks", std::nullopt, {{"a", "e", ""}, {"a", "n", " 12"}}, "[a]\r\ne=\r\nn= 12\r\n"},
-        {"line breaks in a value cannot add lines", std::nullopt, {{"a", "k", "x\r\n[b]\ny=1"}},
+        {"empty value and verbatim blanks",
+         std::nullopt,
+         {{"a", "e", ""}, {"a", "n", " 12"}},
+         "[a]\r\ne=\r\nn= 12\r\n"},
+        {"line breaks in a value cannot add lines",
+         std::nullopt,
+         {{"a", "k", "x\r\n[b]\ny=1"}},
          "[a]\r\nk=x  [b] y=1\r\n"},
-        {"8-bit file rewritten as UTF-8", "[v]\r\nn=M\xFCller\r\n", {{"v", "k", "\xC3\xA4"}},
+        {"8-bit file rewritten as UTF-8",
+         "[v]\r\nn=M\xFCller\r\n",
+         {{"v", "k", "\xC3\xA4"}},
          "[v]\r\nn=M\xC3\xBCller\r\nk=\xC3\xA4\r\n"},
         {"missing last line end added", "[a]\nx=1", {{"a", "y", "2"}}, "[a]\nx=1\ny=2\n"},
         {"byte order mark kept", "\xEF\xBB\xBF[a]\r\nx=1\r\n", {{"a", "x", "2"}}, "\xEF\xBB\xBF[a]\r\nx=2\r\n"},
@@ -127,17 +139,25 @@ TEST(IniWrite, EditsTheFileKeyByKey) {
                 w.value ? std::optional<std::string_view>(*w.value) : std::nullopt;
             EXPECT_TRUE(WriteIniFile(w.section, w.key, value, path)) << c.what;
         }
-        if (c.after) EXPECT_EQ(ReadBytes(path), *c.after) << c.what;
-        else EXPECT_FALSE(QFile::exists(QString::fromStdString(path))) << c.what;
+        if (c.after)
+            EXPECT_EQ(ReadBytes(path), *c.after) << c.what;
+        else
+            EXPECT_FALSE(QFile::exists(QString::fromStdString(path))) << c.what;
     }
 }
 
 TEST(IniWrite, WrittenValuesReadBack) {
     TempFolder dir;
     const std::string path = dir.Path("t.ini");
-    ASSERT_TRUE(WriteIniFile("p", "Wei\xC3\x9F" "abgleich", "Bew\xC3\xB6lkt", path));
+    ASSERT_TRUE(WriteIniFile("p",
+                             "Wei\xC3\x9F"
+                             "abgleich",
+                             "Bew\xC3\xB6lkt", path));
     ASSERT_TRUE(WriteIniFile("p", "n", IniNumber(-3), path));
-    EXPECT_EQ(ReadIniFile(path, "P", "Wei\xC3\x9F" "abgleich"), "Bew\xC3\xB6lkt");
+    EXPECT_EQ(ReadIniFile(path, "P",
+                          "Wei\xC3\x9F"
+                          "abgleich"),
+              "Bew\xC3\xB6lkt");
     EXPECT_EQ(IniToNumber(ReadIniFile(path, "p", "n")), -3);
     ASSERT_TRUE(WriteIniFile("p", "n", std::nullopt, path));
     EXPECT_EQ(ReadIniFile(path, "p", "n"), "unknown");
@@ -198,9 +218,19 @@ TEST(IniNumbers, WrittenWithABlankAndReadLeniently) {
     EXPECT_EQ(IniNumber(0), " 0");
     EXPECT_EQ(IniNumber(-3), "-3");
     const std::vector<std::pair<const char*, long long>> cases = {
-        {" 12", 12},     {"41", 41},        {"  \t7x", 7},    {"-3", -3},     {"+5", 5},
-        {"12.9", 12},    {"unknown", 0},    {"", 0},          {"-", 0},       {"- 3", 0},
-        {"N/A", 0},      {"0032767", 32767}, {" 99999999999999999999999", 9223372036854775807LL},
+        {" 12", 12},
+        {"41", 41},
+        {"  \t7x", 7},
+        {"-3", -3},
+        {"+5", 5},
+        {"12.9", 12},
+        {"unknown", 0},
+        {"", 0},
+        {"-", 0},
+        {"- 3", 0},
+        {"N/A", 0},
+        {"0032767", 32767},
+        {" 99999999999999999999999", 9223372036854775807LL},
         {"-99999999999999999999999", -9223372036854775807LL - 1},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(IniToNumber(text), value) << '"' << text << '"';

@@ -40,7 +40,8 @@ TEST(SafeWrite, EveryFailingStepLeavesTheFolderAsItWas) {
     };
     for (const Case& c : cases) {
         for (const bool replacing : {true, false}) {
-            SCOPED_TRACE(testing::Message() << "step " << int(c.step) << " nth " << c.nth << (replacing ? " replacing" : " new"));
+            SCOPED_TRACE(testing::Message()
+                         << "step " << int(c.step) << " nth " << c.nth << (replacing ? " replacing" : " new"));
             TempFolder folder;
             const std::string target = folder.Path("lumeno.ini");
             if (replacing) test::WriteBytes(target, "[config]\r\nlanguage=de\r\n");
@@ -116,7 +117,7 @@ TEST(SafeWrite, ANewFileNeverReplacesWhatAppearsMeanwhile) {
 TEST(SafeWrite, TemporaryNamesAreRecognisedAndOnlyTheirOwnAreRemoved) {
     TempFolder folder;
     const char* names[] = {".PCIN0000.jpg.part-a1B2c3", ".PCIN0001.jpg.part-zzzzzz", "PCIN0002.jpg",
-                           ".lumeno.ini.part-a1B2c3",   "PCIN0003.jpg.part-a1B2c3", ".PCIN0004.jpg.part-a1B2"};
+                           ".lumeno.ini.part-a1B2c3",   "PCIN0003.jpg.part-a1B2c3",  ".PCIN0004.jpg.part-a1B2"};
     for (const char* name : names) test::WriteBytes(folder.Path(name), "x");
     EXPECT_FALSE(IsWriteTemporaryName(".part-abcdef"));
     EXPECT_TRUE(IsWriteTemporaryName(".x.part-abcdef"));

@@ -16,7 +16,8 @@ class Launcher : public QObject {
     Q_OBJECT
 public:
     Launcher() {
-        for (const char* scheme : {"http", "https", "mailto", "file"}) QDesktopServices::setUrlHandler(scheme, this, "open");
+        for (const char* scheme : {"http", "https", "mailto", "file"})
+            QDesktopServices::setUrlHandler(scheme, this, "open");
     }
     ~Launcher() override {
         for (const char* scheme : {"http", "https", "mailto", "file"}) QDesktopServices::unsetUrlHandler(scheme);

@@ -73,8 +73,9 @@ TEST(CheckSettingsAccess, NamesTheFolderOrTheFileThatCannotBeWritten) {
     EXPECT_EQ(CheckSettingsAccess(dir.Path("missing/lumeno.ini")), SettingsAccess::FolderNotWritable);
     QDir(QString::fromStdString(dir.Path())).mkdir("folder.ini");
     EXPECT_EQ(CheckSettingsAccess(dir.Path("folder.ini")), SettingsAccess::FileNotWritable);
-    EXPECT_TRUE(QDir(QString::fromStdString(dir.Path())).entryList(QStringList{".lumeno-write-test*"},
-                                                                    QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(QString::fromStdString(dir.Path()))
+                    .entryList(QStringList{".lumeno-write-test*"}, QDir::Files | QDir::Hidden)
+                    .isEmpty());
 
     if (geteuid() == 0) return;  // permissions do not bind root
     QFile::setPermissions(QString::fromStdString(dir.Path("lumeno.ini")), QFileDevice::ReadOwner);

@@ -52,12 +52,16 @@ inline std::unique_ptr<CameraDef> ModelT1() {
     SetRow(*d, 7, "ISO", 46, 1, {{1, "Auto", {0}}, {2, "50", {1}}, {3, "100", {2}}, {4, "160", {7}}, {5, "400", {3}}});
     // White balance with a gap, as on the QV-R41: the 7th item is choice 9.
     SetRow(*d, 8, "Weissabgleich", 47, 1,
-           {{1, "Auto", {0}}, {2, "Tag", {3}}, {3, "Wolken", {6}}, {4, "Schatten", {4}}, {5, "L1", {2}},
-            {6, "L2", {7}}, {9, "Manuell", {5}}});
+           {{1, "Auto", {0}},
+            {2, "Tag", {3}},
+            {3, "Wolken", {6}},
+            {4, "Schatten", {4}},
+            {5, "L1", {2}},
+            {6, "L2", {7}},
+            {9, "Manuell", {5}}});
     // Flash: Soft Flash differs from On only in its linked byte.
     SetRow(*d, 9, "Blitzmodus", 48, 1,
-           {{1, "Auto", {0}}, {2, "Aus", {1}}, {3, "Ein", {2}}, {4, "Soft Flash", {2}, 1}, {5, "Rote Augen", {4}}},
-           60);
+           {{1, "Auto", {0}}, {2, "Aus", {1}}, {3, "Ein", {2}}, {4, "Soft Flash", {2}, 1}, {5, "Rote Augen", {4}}}, 60);
     SetRow(*d, 10, "", 50, 1, {{1, "Versteckt", {9}}});
     // Two rows sharing one offset: the higher row's byte stands.
     SetRow(*d, 11, "Schärfe", 52, 1, {{1, "0", {0x11}}, {2, "+1", {0x12}}});
@@ -101,7 +105,7 @@ inline std::unique_ptr<CameraDef> ModelWithExposure(bool german = true) {
     d->ParamName[5] = "Verschlußzeit";
     d->ParamOffset[5] = 43;
     d->ParamBytes[5] = 1;
-    static const char* const ev[] = {"-2", "-1.7", "-1.3", "-1", "-0.7", "-0.3", "+-0.0",
+    static const char* const ev[] = {"-2",   "-1.7", "-1.3", "-1",   "-0.7", "-0.3", "+-0.0",
                                      "+0.3", "+0.7", "+1.0", "+1.3", "+1.7", "+2.0"};
     for (int j = 1; j <= 13; ++j) d->ChoiceLabel[6][j] = ev[j - 1];
     d->ParamName[6] = german ? "Belichtungskorrektur" : "EV Shift";

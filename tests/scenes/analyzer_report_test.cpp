@@ -21,7 +21,9 @@ const CameraDef& Def(const char* lang, int code) {
     return defs[static_cast<size_t>(code)];
 }
 
-std::vector<uint8_t> Zeros(const CameraDef& def) { return std::vector<uint8_t>(static_cast<size_t>(def.HeaderLength), 0); }
+std::vector<uint8_t> Zeros(const CameraDef& def) {
+    return std::vector<uint8_t>(static_cast<size_t>(def.HeaderLength), 0);
+}
 
 std::string Head(const CameraDef& def, const std::string& path) {
     return "\r\nHeader geladen: " + def.HeaderFile + "\r\nHeaderlänge: " + std::to_string(def.HeaderLength) + "\r\n" +
@@ -43,7 +45,8 @@ std::vector<std::string> BodyLines(const std::string& report, const CameraDef& d
     return lines;
 }
 
-std::vector<std::string> Lines(const CameraDef& def, const std::vector<uint8_t>& templ, const std::vector<uint8_t>& file) {
+std::vector<std::string> Lines(const CameraDef& def, const std::vector<uint8_t>& templ,
+                               const std::vector<uint8_t>& file) {
     return BodyLines(AnalyzerReport(templ, file, "/pics/UP600001.jpe", def), def, "/pics/UP600001.jpe");
 }
 
@@ -84,9 +87,9 @@ TEST(AnalyzerReport, MultiByteValuesAreNamedOnTheLineOfTheirFirstByteOnly) {
     file[211] = 1;
     file[212] = 7;
     file[213] = 208;
-    EXPECT_EQ(Lines(def, templ, file), (std::vector<std::string>{"211 , 0 , 1 , Verschlußzeit Byte 1: 1/2000 Sek.",
-                                                                 "212 , 0 , 7 , Verschlußzeit Byte 2",
-                                                                 "213 , 1 , 208 , Verschlußzeit Byte 3"}));
+    EXPECT_EQ(Lines(def, templ, file),
+              (std::vector<std::string>{"211 , 0 , 1 , Verschlußzeit Byte 1: 1/2000 Sek.",
+                                        "212 , 0 , 7 , Verschlußzeit Byte 2", "213 , 1 , 208 , Verschlußzeit Byte 3"}));
 }
 
 TEST(AnalyzerReport, ABytePastTheLastRowOrMatchingNoChoiceKeepsItsNumbers) {
@@ -94,7 +97,7 @@ TEST(AnalyzerReport, ABytePastTheLastRowOrMatchingNoChoiceKeepsItsNumbers) {
     std::vector<uint8_t> file = Zeros(def);
     file[79] = 200;  // no white balance choice has this byte
     file[0] = 0xFF;
-    file[433] = 7;   // the last header byte
+    file[433] = 7;  // the last header byte
     EXPECT_EQ(Lines(def, Zeros(def), file),
               (std::vector<std::string>{"0 , 0 , 255", "79 , 0 , 200 , Whitebalance", "433 , 0 , 7"}));
 }
@@ -157,7 +160,8 @@ TEST(AnalyzerReport, NoCameraGivesAnEmptyTableAndTheHeadLines) {
 }
 
 TEST(AnalyzerReport, PictureHelpFollowsTheLanguage) {
-    EXPECT_EQ(AnalyzerPictureHelp("de"), "\r\nKlicken Sie in die Box um eine Grafik für Ihre BestShot-Datei zu laden.\r\n");
+    EXPECT_EQ(AnalyzerPictureHelp("de"),
+              "\r\nKlicken Sie in die Box um eine Grafik für Ihre BestShot-Datei zu laden.\r\n");
     EXPECT_EQ(AnalyzerPictureHelp("uk"), "\r\nClick in this box to load the grapic for your BestShot file.\r\n\r\n");
     EXPECT_EQ(AnalyzerPictureHelp("UK"), "");
 }

@@ -8,8 +8,8 @@
 #include "core/ProgramState.h"
 #include "scenes/BestshotFile.h"
 #include "scenes/SceneFiles.h"
-#include "scenes/SceneTexts.h"
 #include "scenes/SceneTestDefs.h"
+#include "scenes/SceneTexts.h"
 
 namespace lumeno {
 namespace {
@@ -163,8 +163,9 @@ struct ModelIdCase {
 TEST(BestshotModelId, TrimsBlanksAndAtMostTwoTrailingNuls) {
     using namespace std::string_literals;
     const ModelIdCase cases[] = {
-        {"EX-P600\0\0"s, "EX-P600"},      {"EX-ZR1000"s, "EX-ZR1000"},   {"EX-FC100\0"s, "EX-FC100"},
-        {"EX-Z3    "s, "EX-Z3"},          {"EX-Z3\0\0\0\0"s, "EX-Z3\0\0"s}, {"  EX-Z5  "s, "EX-Z5"},
+        {"EX-P600\0\0"s, "EX-P600"},      {"EX-ZR1000"s, "EX-ZR1000"},
+        {"EX-FC100\0"s, "EX-FC100"},      {"EX-Z3    "s, "EX-Z3"},
+        {"EX-Z3\0\0\0\0"s, "EX-Z3\0\0"s}, {"  EX-Z5  "s, "EX-Z5"},
         {"EX-Z3 \0\0 "s, "EX-Z3 "s},      {"         "s, ""},
     };
     for (const auto& c : cases) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/ProgramState.h"
 #include "scenes/BestshotFile.h"
 #include "scenes/BestshotImport.h"
-#include "core/ProgramState.h"
 #include "scenes/GripRows.h"
 #include "scenes/RowValues.h"
 #include "scenes/SceneTestDefs.h"
@@ -17,8 +17,7 @@ std::vector<uint8_t> Header(const CameraDef& def, const RowPositions& rows) {
     std::vector<uint8_t> jpeg(24, 0);
     jpeg[22] = 0xFF;
     jpeg[23] = 0xD9;
-    return BuildBestshotBytes(std::vector<uint8_t>(static_cast<size_t>(def.HeaderLength), 0xEE), jpeg, def, rows)
-        .bytes;
+    return BuildBestshotBytes(std::vector<uint8_t>(static_cast<size_t>(def.HeaderLength), 0xEE), jpeg, def, rows).bytes;
 }
 
 int PickFor(const ImportMatch& m, int row) {
@@ -102,9 +101,9 @@ TEST(BestshotImport, ValuesTheCurrentModelCannotShowAreListedTogether) {
     auto from = ModelT2();
     auto to = ModelT1();
     std::vector<uint8_t> file(110, 0);  // ends before row 14
-    file[100] = 5;  // Unendlich: T1's focus list lacks it
-    file[101] = 9;  // ISO 1600
-    file[102] = 1;  // Sepia: T1 hides row 10
+    file[100] = 5;                      // Unendlich: T1's focus list lacks it
+    file[101] = 9;                      // ISO 1600
+    file[102] = 1;                      // Sepia: T1 hides row 10
     const ImportMatch m = MatchBestshotParameters(file, *from, *to);
     EXPECT_EQ(m.notImported, (std::vector<std::string>{"Fokus = Unendlich", "ISO = 1600", "Farbe = Sepia"}));
     EXPECT_EQ(PickFor(m, 14), -1);
@@ -132,7 +131,8 @@ TEST(BestshotImport, RowsBeyondTheEndOfATruncatedFileAreNeitherImportedNorListed
 
 bool WrittenByARow(const CameraDef& def, int offset) {
     for (int q = 0; q < kParamRows; ++q)
-        if (!def.ParamName[q].empty() && offset >= def.ParamOffset[q] && offset < def.ParamOffset[q] + def.ParamBytes[q])
+        if (!def.ParamName[q].empty() && offset >= def.ParamOffset[q] &&
+            offset < def.ParamOffset[q] + def.ParamBytes[q])
             return true;
     return false;
 }

@@ -44,9 +44,9 @@ struct ExposureCase {
 TEST(GripRows, TheExposureModeLocksAndPresetsItsDependants) {
     // Each case starts from Program with the dependants left at other values.
     const ExposureCase cases[] = {
-        {1, true, false, 2, 0},    // Aperture: aperture kept and unlocked, shutter back to Auto
-        {2, false, true, 0, 15},   // Shutter Speed: aperture to Auto, shutter at 1/60
-        {3, true, true, 2, 15},    // Manual: both unlocked, shutter at 1/60
+        {1, true, false, 2, 0},   // Aperture: aperture kept and unlocked, shutter back to Auto
+        {2, false, true, 0, 15},  // Shutter Speed: aperture to Auto, shutter at 1/60
+        {3, true, true, 2, 15},   // Manual: both unlocked, shutter at 1/60
     };
     auto def = ModelWithExposure();
     GripRows rows(*def);

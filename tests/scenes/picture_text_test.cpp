@@ -16,7 +16,8 @@ QImage Filled(const QColor& colour, int w = kPictureTextWidth, int h = kPictureT
 }
 
 // Pixels of exactly `colour` inside the rows [top, bottom] and columns [left, right].
-int Count(const QImage& image, const QColor& colour, int top, int bottom, int left = 0, int right = kPictureTextWidth - 1) {
+int Count(const QImage& image, const QColor& colour, int top, int bottom, int left = 0,
+          int right = kPictureTextWidth - 1) {
     int n = 0;
     for (int y = std::max(top, 0); y <= std::min(bottom, image.height() - 1); ++y)
         for (int x = std::max(left, 0); x <= std::min(right, image.width() - 1); ++x)

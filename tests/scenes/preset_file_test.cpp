@@ -62,7 +62,8 @@ TEST_F(PresetFileTest, EnglishKeysAndTheLabelBehindAGapInTheChoices) {
 
 TEST_F(PresetFileTest, AnExistingTextFileKeepsItsOtherContent) {
     const CameraDef& def = P600("de");
-    ASSERT_TRUE(WriteFileBytes(Path("p.ini"), std::vector<uint8_t>{'[', 'x', ']', '\r', '\n', 'k', '=', '1', '\r', '\n'}));
+    ASSERT_TRUE(
+        WriteFileBytes(Path("p.ini"), std::vector<uint8_t>{'[', 'x', ']', '\r', '\n', 'k', '=', '1', '\r', '\n'}));
     ASSERT_EQ(WritePresetFile(Path("p.ini"), def, GripRows(def).Positions()), PresetWrite::Written);
     const std::string text = Text(Path("p.ini"));
     EXPECT_EQ(text.rfind("[x]\r\nk=1\r\n", 0), 0u) << text;

@@ -9,19 +9,21 @@ namespace {
 
 const char* Name(FakeDialogs::Kind kind) {
     switch (kind) {
-        case FakeDialogs::Kind::Open: return "file open dialog";
-        case FakeDialogs::Kind::Save: return "file save dialog";
-        case FakeDialogs::Kind::Folder: return "folder browser";
-        case FakeDialogs::Kind::Color: return "colour dialog";
-        case FakeDialogs::Kind::Message: return "message box";
+    case FakeDialogs::Kind::Open: return "file open dialog";
+    case FakeDialogs::Kind::Save: return "file save dialog";
+    case FakeDialogs::Kind::Folder: return "folder browser";
+    case FakeDialogs::Kind::Color: return "colour dialog";
+    case FakeDialogs::Kind::Message: return "message box";
     }
     return "dialog";
 }
 
 template <typename T>
 T Cancel() {
-    if constexpr (std::is_same_v<T, MsgResult>) return MsgResult::Cancel;
-    else return std::nullopt;
+    if constexpr (std::is_same_v<T, MsgResult>)
+        return MsgResult::Cancel;
+    else
+        return std::nullopt;
 }
 
 // The next scripted answer, or `cancel` with a test failure when none is left.

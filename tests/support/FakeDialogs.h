@@ -18,10 +18,10 @@ public:
 
     struct Call {
         Kind kind = Kind::Message;
-        QString title;       // dialog or message box title
-        QString text;        // message text, or the folder browser's prompt
-        QString filter;      // file dialogs
-        QString fileName;    // file dialogs: the proposed name
+        QString title;     // dialog or message box title
+        QString text;      // message text, or the folder browser's prompt
+        QString filter;    // file dialogs
+        QString fileName;  // file dialogs: the proposed name
         QString initialFolder;
         QColor initialColor;
         MsgIcon icon = MsgIcon::None;

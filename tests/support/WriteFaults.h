@@ -15,8 +15,10 @@ public:
     WriteFault(write_faults::Step step, int nth, int error) { write_faults::FailNth(step, nth, error); }
     enum Mode { Once, FromThenOn };
     WriteFault(write_faults::Step step, int nth, int error, Mode mode) {
-        if (mode == FromThenOn) write_faults::FailFrom(step, nth, error);
-        else write_faults::FailNth(step, nth, error);
+        if (mode == FromThenOn)
+            write_faults::FailFrom(step, nth, error);
+        else
+            write_faults::FailNth(step, nth, error);
     }
     WriteFault() = default;
     ~WriteFault() { write_faults::Clear(); }

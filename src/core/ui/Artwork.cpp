@@ -64,12 +64,12 @@ QPixmap SeriesLogo(int index) {
         const char* letters;
     };
     static const Look kLooks[] = {
-        {QColor(40, 40, 40), "P"},      // Pro
-        {QColor(30, 100, 200), "Z"},    // Zoom
-        {QColor(200, 60, 60), "C"},     // Card
-        {QColor(40, 150, 80), "QV"},    // QV-R
-        {QColor(140, 70, 170), "H"},    // Hi-Zoom
-        {QColor(230, 130, 20), "HS"},   // High-Speed
+        {QColor(40, 40, 40), "P"},     // Pro
+        {QColor(30, 100, 200), "Z"},   // Zoom
+        {QColor(200, 60, 60), "C"},    // Card
+        {QColor(40, 150, 80), "QV"},   // QV-R
+        {QColor(140, 70, 170), "H"},   // Hi-Zoom
+        {QColor(230, 130, 20), "HS"},  // High-Speed
     };
     const Look& look = kLooks[(index >= 1 && index <= 6) ? index - 1 : 0];
     QPixmap pixmap = Blank(16, 16);

@@ -27,13 +27,20 @@ QStringList ApplyCaptions(QWidget& window, std::span<const CaptionText> captions
     for (const CaptionText& c : captions) {
         QObject* target = FindControl(window, c.control);
         const QString text = ToQString(c.text);
-        if (target == &window) window.setWindowTitle(text);
-        else if (auto* label = qobject_cast<QLabel*>(target)) label->setText(text);
-        else if (auto* button = qobject_cast<QAbstractButton*>(target)) button->setText(text);
-        else if (auto* box = qobject_cast<QGroupBox*>(target)) box->setTitle(text);
-        else if (auto* menu = qobject_cast<QMenu*>(target)) menu->setTitle(text);
-        else if (auto* action = qobject_cast<QAction*>(target)) action->setText(text);
-        else missing << QString::fromUtf8(c.control);
+        if (target == &window)
+            window.setWindowTitle(text);
+        else if (auto* label = qobject_cast<QLabel*>(target))
+            label->setText(text);
+        else if (auto* button = qobject_cast<QAbstractButton*>(target))
+            button->setText(text);
+        else if (auto* box = qobject_cast<QGroupBox*>(target))
+            box->setTitle(text);
+        else if (auto* menu = qobject_cast<QMenu*>(target))
+            menu->setTitle(text);
+        else if (auto* action = qobject_cast<QAction*>(target))
+            action->setText(text);
+        else
+            missing << QString::fromUtf8(c.control);
     }
     return missing;
 }

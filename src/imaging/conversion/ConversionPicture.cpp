@@ -3,8 +3,8 @@
 #include <QImageReader>
 #include <new>
 
-#include "imaging/conversion/ConversionSettings.h"
 #include "imaging/ImagingError.h"
+#include "imaging/conversion/ConversionSettings.h"
 #include "imaging/raster/PictureFile.h"
 #include "imaging/raster/ReducedDecode.h"
 

@@ -11,8 +11,8 @@
 #include <QImage>
 #include <QSize>
 
-#include "imaging/raster/ReducedDecode.h"
 #include "imaging/jpeg/cJpeg.h"
+#include "imaging/raster/ReducedDecode.h"
 
 namespace lumeno {
 

@@ -7,8 +7,8 @@
 
 #include "core/ProgramState.h"
 #include "core/Settings.h"
-#include "imaging/conversion/ConversionNames.h"
 #include "imaging/ImagingError.h"
+#include "imaging/conversion/ConversionNames.h"
 #include "imaging/conversion/PreparationPool.h"
 #include "platform/FileHelpers.h"
 #include "platform/SafeWrite.h"

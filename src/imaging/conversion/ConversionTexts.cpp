@@ -64,8 +64,8 @@ std::string_view AlbumHelpText(AlbumHelpItem item, std::string_view languageCode
 }
 
 std::string_view SourceFolderPrompt(std::string_view languageCode) {
-    return ByLanguage(languageCode, "Bitte das Quellverzeichnis der Bilder wählen:",
-                      "Choose source folder of pictures to convert:");
+    return ByLanguage(languageCode,
+                      "Bitte das Quellverzeichnis der Bilder wählen:", "Choose source folder of pictures to convert:");
 }
 
 std::string_view TargetFolderPrompt(std::string_view languageCode) {
@@ -92,8 +92,7 @@ std::string FoundFilesText(int count, std::string_view languageCode) {
     return "Status: " + std::to_string(count) + std::string(suffix);
 }
 
-std::string FailedPicturesText(std::span<const std::string> names, std::string_view languageCode,
-                               SkipReason reason) {
+std::string FailedPicturesText(std::span<const std::string> names, std::string_view languageCode, SkipReason reason) {
     constexpr size_t kListed = 5;
     const std::string most = std::to_string(kMostPicturePixels / 1000000);
     const std::string tooLargeDe = " Bild(er) sind zu groß (mehr als " + most + " Megapixel) und wurden übersprungen:";
@@ -114,11 +113,10 @@ std::string FailedPicturesText(std::span<const std::string> names, std::string_v
 std::string TargetNotWritableText(const std::string& folder, int count, std::string_view languageCode) {
     if (count <= 0 || !IsKnownLanguage(languageCode)) return {};
     const std::string n = std::to_string(count);
-    return languageCode == kGerman
-               ? "\r\nIn das Zielverzeichnis konnte nicht geschrieben werden:\r\n" + folder + "\r\n" + n +
-                     " Bild(er) wurden nicht gespeichert.\r\n"
-               : "\r\nThe target directory could not be written to:\r\n" + folder + "\r\n" + n +
-                     " picture(s) were not saved.\r\n";
+    return languageCode == kGerman ? "\r\nIn das Zielverzeichnis konnte nicht geschrieben werden:\r\n" + folder +
+                                         "\r\n" + n + " Bild(er) wurden nicht gespeichert.\r\n"
+                                   : "\r\nThe target directory could not be written to:\r\n" + folder + "\r\n" + n +
+                                         " picture(s) were not saved.\r\n";
 }
 
 std::string ConversionProblemsText(const ConversionRun::Result& result, std::string_view languageCode) {

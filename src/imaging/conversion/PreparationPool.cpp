@@ -31,8 +31,8 @@ PreparationPool::~PreparationPool() {
     for (std::thread& t : threads_) t.join();
 }
 
-std::shared_ptr<PreparationPool::Job> PreparationPool::Submit(std::string source, int16_t shrinkIndex,
-                                                              int16_t quality, QSize previewSize) {
+std::shared_ptr<PreparationPool::Job> PreparationPool::Submit(std::string source, int16_t shrinkIndex, int16_t quality,
+                                                              QSize previewSize) {
     auto job = std::make_shared<Job>();
     job->Source = std::move(source);
     job->ShrinkIndex = shrinkIndex;

@@ -65,20 +65,21 @@ void cJpeg::WriteScanData(jpeg::StreamWriter& w, const Scan& scan) const {
                                                predictor[size_t(k)] =
                                                    c.DC[size_t(row) * size_t(c.BlockColumns) + size_t(column)];
                                        });
-            jpeg::ForEachScanBlock(
-                components_, scan.components, mcuColumns, begin, end, [&](int k, int32_t column, int32_t row, bool stored) {
-                    const JpegComponent& c = components_[size_t(k)];
-                    const jpeg::HuffmanTable& dc = dcTables_[size_t(c.Tqi)];
-                    const jpeg::HuffmanTable& ac = acTables_[size_t(c.Tqi)];
-                    bits.Room(kMostBytesPerBlock);
-                    if (!stored) {  // DC difference 0 and EOB
-                        bits.Put(dc.Code[0], dc.Length[0]);
-                        bits.Put(ac.Code[jpeg::kEob], ac.Length[jpeg::kEob]);
-                        return;
-                    }
-                    EncodeBlock(bits, dc, ac, c.DC[size_t(row) * size_t(c.BlockColumns) + size_t(column)],
-                                predictor[size_t(k)], cursor[size_t(k)][size_t(row)]);
-                });
+            jpeg::ForEachScanBlock(components_, scan.components, mcuColumns, begin, end,
+                                   [&](int k, int32_t column, int32_t row, bool stored) {
+                                       const JpegComponent& c = components_[size_t(k)];
+                                       const jpeg::HuffmanTable& dc = dcTables_[size_t(c.Tqi)];
+                                       const jpeg::HuffmanTable& ac = acTables_[size_t(c.Tqi)];
+                                       bits.Room(kMostBytesPerBlock);
+                                       if (!stored) {  // DC difference 0 and EOB
+                                           bits.Put(dc.Code[0], dc.Length[0]);
+                                           bits.Put(ac.Code[jpeg::kEob], ac.Length[jpeg::kEob]);
+                                           return;
+                                       }
+                                       EncodeBlock(bits, dc, ac,
+                                                   c.DC[size_t(row) * size_t(c.BlockColumns) + size_t(column)],
+                                                   predictor[size_t(k)], cursor[size_t(k)][size_t(row)]);
+                                   });
         };
     });
     w.ResetBits();

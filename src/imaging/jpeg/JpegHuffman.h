@@ -15,7 +15,7 @@ using Frequencies = std::array<uint64_t, 257>;
 
 struct HuffmanTable {
     std::array<uint8_t, 16> Bits{};  // number of codes of each length 1..16
-    std::vector<uint8_t> HuffVal;     // the symbols in code order
+    std::vector<uint8_t> HuffVal;    // the symbols in code order
     std::array<uint16_t, 256> Code{};
     std::array<uint8_t, 256> Length{};  // 0: the symbol has no code
 };
@@ -29,8 +29,6 @@ void ExpandHuffman(HuffmanTable& table, int largestSymbol);
 // The number of bits of |v| (0 for 0): a value's category.
 inline int Category(int v) { return std::bit_width(unsigned(std::abs(v))); }
 // The bits appended after a value's category: the low bits of v, or of v - 1 when v is negative.
-inline unsigned AppendedBits(int v, int category) {
-    return unsigned(v < 0 ? v - 1 : v) & ((1u << category) - 1);
-}
+inline unsigned AppendedBits(int v, int category) { return unsigned(v < 0 ? v - 1 : v) & ((1u << category) - 1); }
 
 }  // namespace lumeno::jpeg

@@ -8,11 +8,11 @@
 #include <new>
 #include <optional>
 
-#include "imaging/raster/BoxResampler.h"
 #include "imaging/ImagingError.h"
 #include "imaging/jpeg/JpegTransform.h"
 #include "imaging/jpeg/ParallelChunks.h"
 #include "imaging/jpeg/cJpeg.h"
+#include "imaging/raster/BoxResampler.h"
 
 namespace lumeno {
 
@@ -115,8 +115,7 @@ void cJpeg::SampleComponents(const cImage& source, int32_t left, int32_t top, si
                         std::memcpy(line, rows.Row(y, work->scratch), size_t(cx) * 3);
                     else
                         work->resampler->Row(y, line);
-                    for (int32_t x = cx; x < w8; ++x)
-                        std::memcpy(line + size_t(x) * 3, line + size_t(cx - 1) * 3, 3);
+                    for (int32_t x = cx; x < w8; ++x) std::memcpy(line + size_t(x) * 3, line + size_t(cx - 1) * 3, 3);
                     lines[r] = line;
                 }
                 for (size_t k = first; k < last; ++k) {

@@ -8,8 +8,7 @@
 namespace lumeno::jpeg {
 
 // Rows of a scan: MCU rows of an interleaved scan, block rows of a single component.
-inline int32_t ScanRows(const std::vector<JpegComponent>& components, const std::vector<int>& scan,
-                        int32_t mcuRows) {
+inline int32_t ScanRows(const std::vector<JpegComponent>& components, const std::vector<int>& scan, int32_t mcuRows) {
     return scan.size() == 1 ? components[size_t(scan[0])].BlockRows : mcuRows;
 }
 

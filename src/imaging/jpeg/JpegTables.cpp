@@ -12,9 +12,7 @@ QuantTable ZigZagTable(const std::array<uint16_t, 64>& natural) {
     return table;
 }
 
-int QualityScale(int quality) {
-    return quality >= 50 ? 200 - 2 * quality : int(std::nearbyint(5000.0 / quality));
-}
+int QualityScale(int quality) { return quality >= 50 ? 200 - 2 * quality : int(std::nearbyint(5000.0 / quality)); }
 
 QuantTable ScaleTable(const QuantTable& base, int scale) {
     QuantTable table{};

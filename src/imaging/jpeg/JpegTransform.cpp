@@ -67,8 +67,10 @@ LUMENO_INLINE void ColourSamples(const uint8_t* p, const ColourWeights& w, v8f& 
                                                   2, 5, 8, 11, 14, 17, 20, 23, 0, 0, 0, 0, 0, 0, 0, 0);
     const v8i bi = __builtin_convertvector(__builtin_shufflevector(picked, picked, 0, 1, 2, 3, 4, 5, 6, 7), v8i);
     const v8i gi = __builtin_convertvector(__builtin_shufflevector(picked, picked, 8, 9, 10, 11, 12, 13, 14, 15), v8i);
-    const v8i ri = __builtin_convertvector(__builtin_shufflevector(picked, picked, 16, 17, 18, 19, 20, 21, 22, 23), v8i);
-    const v8d b = __builtin_convertvector(bi, v8d), g = __builtin_convertvector(gi, v8d), r = __builtin_convertvector(ri, v8d);
+    const v8i ri =
+        __builtin_convertvector(__builtin_shufflevector(picked, picked, 16, 17, 18, 19, 20, 21, 22, 23), v8i);
+    const v8d b = __builtin_convertvector(bi, v8d), g = __builtin_convertvector(gi, v8d),
+              r = __builtin_convertvector(ri, v8d);
     Narrow(r * double(w.Red) + g * double(w.Green) + b * double(w.Blue) + double(w.Offset), out);
 }
 
@@ -118,18 +120,17 @@ LUMENO_INLINE void StoreZigZag(const v8i q[8], int16_t* out, uint64_t& nonzero) 
     const v16i16 p1 = __builtin_shufflevector(h[2], h[3], 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     const v16i16 p2 = __builtin_shufflevector(h[4], h[5], 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     const v16i16 p3 = __builtin_shufflevector(h[6], h[7], 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    const v32i16 lo = __builtin_shufflevector(p0, p1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,
-                                              18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
-    const v32i16 hi = __builtin_shufflevector(p2, p3, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,
-                                              18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
-    const v32i16 z0 = __builtin_shufflevector(lo, hi, T(0), T(1), T(2), T(3), T(4), T(5), T(6), T(7), T(8), T(9),
-                                              T(10), T(11), T(12), T(13), T(14), T(15), T(16), T(17), T(18), T(19),
-                                              T(20), T(21), T(22), T(23), T(24), T(25), T(26), T(27), T(28), T(29),
-                                              T(30), T(31));
-    const v32i16 z1 = __builtin_shufflevector(lo, hi, T(32), T(33), T(34), T(35), T(36), T(37), T(38), T(39), T(40),
-                                              T(41), T(42), T(43), T(44), T(45), T(46), T(47), T(48), T(49), T(50),
-                                              T(51), T(52), T(53), T(54), T(55), T(56), T(57), T(58), T(59), T(60),
-                                              T(61), T(62), T(63));
+    const v32i16 lo = __builtin_shufflevector(p0, p1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                              19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
+    const v32i16 hi = __builtin_shufflevector(p2, p3, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                              19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
+    const v32i16 z0 = __builtin_shufflevector(
+        lo, hi, T(0), T(1), T(2), T(3), T(4), T(5), T(6), T(7), T(8), T(9), T(10), T(11), T(12), T(13), T(14), T(15),
+        T(16), T(17), T(18), T(19), T(20), T(21), T(22), T(23), T(24), T(25), T(26), T(27), T(28), T(29), T(30), T(31));
+    const v32i16 z1 =
+        __builtin_shufflevector(lo, hi, T(32), T(33), T(34), T(35), T(36), T(37), T(38), T(39), T(40), T(41), T(42),
+                                T(43), T(44), T(45), T(46), T(47), T(48), T(49), T(50), T(51), T(52), T(53), T(54),
+                                T(55), T(56), T(57), T(58), T(59), T(60), T(61), T(62), T(63));
     std::memcpy(out, &z0, sizeof z0);
     std::memcpy(out + 32, &z1, sizeof z1);
     // One bit per nonzero coefficient: bytes of 0 or FF, each byte's bit gathered by a
@@ -140,16 +141,17 @@ LUMENO_INLINE void StoreZigZag(const v8i q[8], int16_t* out, uint64_t& nonzero) 
     std::memcpy(words, &n0, sizeof n0);
     std::memcpy(words + 4, &n1, sizeof n1);
     nonzero = 0;
-    for (int i = 0; i < 8; ++i)
-        nonzero |= (((words[i] & 0x8040201008040201u) * 0x0101010101010101u) >> 56) << (8 * i);
+    for (int i = 0; i < 8; ++i) nonzero |= (((words[i] & 0x8040201008040201u) * 0x0101010101010101u) >> 56) << (8 * i);
 }
 #undef T
 
 }  // namespace
 
 void ForwardDCT(float b[64]) {
-    for (int c = 0; c < 8; ++c) DctPass<float, double>(b[c], b[c + 8], b[c + 16], b[c + 24], b[c + 32], b[c + 40], b[c + 48], b[c + 56]);
-    for (int r = 0; r < 64; r += 8) DctPass<float, double>(b[r], b[r + 1], b[r + 2], b[r + 3], b[r + 4], b[r + 5], b[r + 6], b[r + 7]);
+    for (int c = 0; c < 8; ++c)
+        DctPass<float, double>(b[c], b[c + 8], b[c + 16], b[c + 24], b[c + 32], b[c + 40], b[c + 48], b[c + 56]);
+    for (int r = 0; r < 64; r += 8)
+        DctPass<float, double>(b[r], b[r + 1], b[r + 2], b[r + 3], b[r + 4], b[r + 5], b[r + 6], b[r + 7]);
 }
 
 void QuantizeBlock(const float block[64], const Multipliers& multipliers, int16_t* out) {

@@ -16,10 +16,10 @@ namespace marker = jpeg::marker;
 
 // The comment as the Windows-1252 bytes that the COM segment carries.
 std::string CommentBytes(const std::string& text) {
-    static constexpr char16_t kHigh[32] = {0x20AC, 0, 0x201A, 0x0192, 0x2026, 0x2020, 0x2021, 0x02C6,
-                                           0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0, 0,
-                                           0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+    static constexpr char16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x2026, 0x2020, 0x2021, 0x02C6,
+                                           0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,      0,
+                                           0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
     const ImagingError overflow(imaging_error::kOverflow, "Overflow");
     std::string bytes;
     for (size_t i = 0; i < text.size();) {

@@ -32,8 +32,8 @@ void ParallelChunks(int32_t count, int32_t chunk, int64_t blocks, const std::fun
     if (count <= 0) return;
     chunk = std::max(chunk, 1);
     const int32_t chunks = (count - 1) / chunk + 1;
-    const int threads =
-        int(std::min<int64_t>({kMostThreads, UsableProcessors(), chunks, std::max<int64_t>(1, blocks / kBlocksPerThread)}));
+    const int threads = int(
+        std::min<int64_t>({kMostThreads, UsableProcessors(), chunks, std::max<int64_t>(1, blocks / kBlocksPerThread)}));
     if (threads <= 1) {
         makeWorker()(0, count);
         return;

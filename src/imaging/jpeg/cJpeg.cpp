@@ -52,7 +52,8 @@ void cJpeg::SetSamplingFrequencies(int32_t H1, int32_t V1, int32_t H2, int32_t V
 
 void cJpeg::Comment(const std::string& Value) {
     // Counted in characters; continuation bytes of UTF-8 do not start one.
-    const auto characters = std::count_if(Value.begin(), Value.end(), [](char c) { return (uint8_t(c) & 0xC0) != 0x80; });
+    const auto characters =
+        std::count_if(Value.begin(), Value.end(), [](char c) { return (uint8_t(c) & 0xC0) != 0x80; });
     if (characters > 65533) throw ImagingError(imaging_error::kMisuse, "Illegal Comment Length");
     comment_ = Value;
 }

@@ -31,7 +31,7 @@ constexpr int kSecond[32] = {Lane(3),  Lane(4),  Lane(5),  Lane(9),  Lane(10), L
 
 // Each output pixel the rounded-up mean of two neighbouring source pixels.
 __attribute__((target_clones("arch=x86-64-v4", "default"))) void HalveRow(const uint8_t* in, uint8_t* out,
-                                                                           size_t pixels) {
+                                                                          size_t pixels) {
     size_t o = 0;
     for (; o + 8 <= pixels; o += 8) {
         v32u8 a, b;

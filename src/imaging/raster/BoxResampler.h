@@ -21,12 +21,14 @@ public:
 private:
     // Which source pixels cover each output pixel along one axis, and by how much.
     struct Axis {
-        std::vector<int32_t> first;   // first source pixel of each output pixel
-        std::vector<uint32_t> start;  // its weights begin at weight[start[o]]
-        std::vector<uint32_t> weight; // overlap lengths, summing to `total` per output pixel
+        std::vector<int32_t> first;    // first source pixel of each output pixel
+        std::vector<uint32_t> start;   // its weights begin at weight[start[o]]
+        std::vector<uint32_t> weight;  // overlap lengths, summing to `total` per output pixel
         uint64_t total = 0;
         bool whole = false;  // every source pixel lies inside one output pixel, with weight 1
-        int32_t Count(size_t o) const { return int32_t((o + 1 < start.size() ? start[o + 1] : weight.size()) - start[o]); }
+        int32_t Count(size_t o) const {
+            return int32_t((o + 1 < start.size() ? start[o + 1] : weight.size()) - start[o]);
+        }
     };
     static Axis MakeAxis(int32_t sourceLength, int32_t length);
     const std::vector<uint32_t>& HorizontalSums(int32_t sourceY);

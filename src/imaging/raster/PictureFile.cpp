@@ -98,8 +98,7 @@ QImage LoadPicture(const std::string& FileName, const std::function<void(QImageR
     if (prepare) prepare(reader);
     QImage picture = reader.read();
     if (!picture.isNull()) return picture;
-    if (!QFileInfo(name).isFile())
-        throw ImagingError(imaging_error::kFileNotFound, "File not found: " + FileName);
+    if (!QFileInfo(name).isFile()) throw ImagingError(imaging_error::kFileNotFound, "File not found: " + FileName);
     throw ImagingError(imaging_error::kInvalidPicture, "Invalid picture: " + FileName);
 }
 

@@ -105,8 +105,8 @@ void BlockCopy(const cImage& source, int32_t sx, int32_t sy, cImage& target, int
         }
         if (!raw) ExpandToBgr(source, from, sx, cw, bgr.data());
         for (int32_t i = 0; i < cw; ++i) {
-            const uint8_t s = raw ? PixelIndex(from, sx + i, bits)
-                                  : nearest(bgr[3 * i], bgr[3 * i + 1], bgr[3 * i + 2]);
+            const uint8_t s =
+                raw ? PixelIndex(from, sx + i, bits) : nearest(bgr[3 * i], bgr[3 * i + 1], bgr[3 * i + 2]);
             const uint8_t value = op == 0xCC ? s : uint8_t(Rop3(op, brush, s, PixelIndex(to, dx + i, bits)) & brush);
             SetPixelIndex(to, dx + i, bits, value);
         }

@@ -26,8 +26,8 @@ inline void SetPixelIndex(uint8_t* row, int32_t x, int bits, uint8_t value) {
         break;
     }
     case 4:
-        row[x >> 1] = (x & 1) ? uint8_t((row[x >> 1] & 0xF0) | (value & 0x0F))
-                              : uint8_t((row[x >> 1] & 0x0F) | (value << 4));
+        row[x >> 1] =
+            (x & 1) ? uint8_t((row[x >> 1] & 0xF0) | (value & 0x0F)) : uint8_t((row[x >> 1] & 0x0F) | (value << 4));
         break;
     default: row[x] = value; break;
     }

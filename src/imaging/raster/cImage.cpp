@@ -15,7 +15,10 @@ constexpr size_t kSlack = 64;
 }  // namespace
 
 cImage::cImage(cImage&& other) noexcept
-    : bits_(std::move(other.bits_)), width_(other.width_), height_(other.height_), bitCount_(other.bitCount_),
+    : bits_(std::move(other.bits_)),
+      width_(other.width_),
+      height_(other.height_),
+      bitCount_(other.bitCount_),
       colours_(other.colours_) {}
 
 cImage& cImage::operator=(cImage&& other) noexcept {

@@ -17,10 +17,10 @@
 #include "core/ui/ControlHelpers.h"
 #include "core/ui/UiText.h"
 #include "core/ui/WindowRegistry.h"
-#include "imaging/conversion/ConversionNames.h"
-#include "imaging/conversion/ConversionSettings.h"
-#include "imaging/conversion/ConversionRun.h"
 #include "imaging/ImagingError.h"
+#include "imaging/conversion/ConversionNames.h"
+#include "imaging/conversion/ConversionRun.h"
+#include "imaging/conversion/ConversionSettings.h"
 #include "platform/Dialogs.h"
 #include "platform/FileHelpers.h"
 
@@ -61,8 +61,7 @@ void Yield() { QCoreApplication::processEvents(); }
 
 }  // namespace
 
-frmAlbum::frmAlbum(AppContext& ctx)
-    : ctx_(ctx), album_(ctx.state.Album) {
+frmAlbum::frmAlbum(AppContext& ctx) : ctx_(ctx), album_(ctx.state.Album) {
     setObjectName("frmAlbum");
     setWindowTitle("Lumeno PC --> Kamera");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -97,8 +96,7 @@ void frmAlbum::BuildControls() {
     lblExtension = MakeLabel(frmOptions, "lblExtension", {1110, 555, 465, 300}, ".jpg", kTopLeft);
     LblResize = MakeLabel(frmOptions, "LblResize", {1545, 240, 1425, 765}, "Verkleinerung", kTopCentre);
     cmbShrinkFactor = Make<QComboBox>(frmOptions, "cmbShrinkFactor", {1710, 525, 1140, 315});
-    lblJpegQuality =
-        MakeLabel(frmOptions, "lblJpegQuality", {3330, 240, 1710, 240}, "Jpeg Qualität", kTopCentre);
+    lblJpegQuality = MakeLabel(frmOptions, "lblJpegQuality", {3330, 240, 1710, 240}, "Jpeg Qualität", kTopCentre);
     sldJpegQual = Make<QSlider>(frmOptions, "sldJpegQual", {3015, 495, 2475, 225}, Qt::Horizontal);
     sldJpegQual->setRange(0, 100);
     sldJpegQual->setValue(80);
@@ -287,11 +285,16 @@ void frmAlbum::ShowHelp(AlbumHelpItem item) {
 
 bool frmAlbum::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
-        if (watched == frmSourceDir) ShowHelp(AlbumHelpItem::frmSourceDir);
-        else if (watched == frmTargetDir) ShowHelp(AlbumHelpItem::frmTargetDir);
-        else if (watched == txtFileName) ShowHelp(AlbumHelpItem::txtFileName);
-        else if (watched == sldJpegQual) ShowHelp(AlbumHelpItem::sldJpegQual);
-        else if (watched == LblResize) ShowHelp(AlbumHelpItem::LblResize);
+        if (watched == frmSourceDir)
+            ShowHelp(AlbumHelpItem::frmSourceDir);
+        else if (watched == frmTargetDir)
+            ShowHelp(AlbumHelpItem::frmTargetDir);
+        else if (watched == txtFileName)
+            ShowHelp(AlbumHelpItem::txtFileName);
+        else if (watched == sldJpegQual)
+            ShowHelp(AlbumHelpItem::sldJpegQual);
+        else if (watched == LblResize)
+            ShowHelp(AlbumHelpItem::LblResize);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -20,7 +20,9 @@
 namespace lumeno {
 
 frmUpdate::frmUpdate(AppContext& ctx)
-    : ctx_(ctx), timeoutMs_(kUpdateTimeoutMs), sockets_(std::make_unique<SystemSocketLibrary>()),
+    : ctx_(ctx),
+      timeoutMs_(kUpdateTimeoutMs),
+      sockets_(std::make_unique<SystemSocketLibrary>()),
       programEnd_([] { std::_Exit(EXIT_FAILURE); }) {
     setObjectName("frmUpdate");
     setWindowIcon(ProgramIcon());

@@ -15,15 +15,15 @@
 
 #include "core/ProgramState.h"
 #include "core/Settings.h"
+#include "core/ui/AppContext.h"
 #include "core/ui/Artwork.h"
 #include "core/ui/Captions.h"
-#include "core/ui/AppContext.h"
-#include "core/ui/WindowRegistry.h"
-#include "platform/ui/PlaceTwips.h"
 #include "core/ui/UiText.h"
+#include "core/ui/WindowRegistry.h"
 #include "platform/Dialogs.h"
 #include "platform/FileHelpers.h"
 #include "platform/Shell.h"
+#include "platform/ui/PlaceTwips.h"
 #include "scenes/GripRows.h"
 #include "scenes/SceneFiles.h"
 #include "scenes/ScenePicture.h"
@@ -91,8 +91,8 @@ void frmGrip::BuildControls() {
     CmbPreset->lineEdit()->installEventFilter(this);
 
     FrameBestshotPic = Make<QGroupBox>(client, "FrameBestshotPic", {150, 1665, 3075, 2655}, "Grafik für BESTSHOT");
-    ImgBestShotImage = MakePictureBox(FrameBestshotPic, "ImgBestShotImage", {315, 270, 2460, 1860},
-                                      ToQString(kGripPictureTipDe));
+    ImgBestShotImage =
+        MakePictureBox(FrameBestshotPic, "ImgBestShotImage", {315, 270, 2460, 1860}, ToQString(kGripPictureTipDe));
     ImgBestShotImage->setAcceptDrops(true);
     PicButtons = Make<QWidget>(FrameBestshotPic, "PicButtons", {90, 2145, 2835, 480});
     BtnLoad = Make<QPushButton>(PicButtons, "BtnLoad", {210, 45, 1095, 345}, "Laden");
@@ -374,11 +374,16 @@ bool frmGrip::eventFilter(QObject* watched, QEvent* event) {
                 return true;  // the frame's own text must not replace it
             }
         }
-        if (watched == FrameBestshotPic) ShowHelp(GripAreaHelp(lang, GripArea::Picture));
-        else if (watched == FrmButtons) ShowHelp(GripAreaHelp(lang, GripArea::Buttons));
-        else if (watched == frmEnhancedParameters) ShowHelp(GripAreaHelp(lang, GripArea::EnhancedParameters));
-        else if (watched == frmModul) ShowHelp(GripAreaHelp(lang, GripArea::BasicParameters));
-        else if (watched == FrmPresets) ShowHelp(GripAreaHelp(lang, GripArea::Presets));
+        if (watched == FrameBestshotPic)
+            ShowHelp(GripAreaHelp(lang, GripArea::Picture));
+        else if (watched == FrmButtons)
+            ShowHelp(GripAreaHelp(lang, GripArea::Buttons));
+        else if (watched == frmEnhancedParameters)
+            ShowHelp(GripAreaHelp(lang, GripArea::EnhancedParameters));
+        else if (watched == frmModul)
+            ShowHelp(GripAreaHelp(lang, GripArea::BasicParameters));
+        else if (watched == FrmPresets)
+            ShowHelp(GripAreaHelp(lang, GripArea::Presets));
         break;
     case QEvent::MouseButtonRelease:
         if (watched == ImgBestShotImage && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
@@ -404,8 +409,7 @@ bool frmGrip::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -62,8 +62,8 @@ const CameraDef& frmHarmonizer::Def() const { return ctx_.state.Def(ctx_.state.C
 void frmHarmonizer::BuildControls() {
     resize(TwipsToPx(kClientWidth), TwipsToPx(kClientHeight));
 
-    FrmBestshotSource = Make<QGroupBox>(this, "FrmBestshotSource", {105, 225, 3690, 2715},
-                                        "Vorhandene BESTSHOT Datei (Datenquelle)");
+    FrmBestshotSource =
+        Make<QGroupBox>(this, "FrmBestshotSource", {105, 225, 3690, 2715}, "Vorhandene BESTSHOT Datei (Datenquelle)");
     ImgBestshotSource =
         MakePictureBox(FrmBestshotSource, "ImgBestshotSource", {645, 495, 2400, 1800}, ToQString(kPictureTipDe));
 
@@ -105,7 +105,8 @@ void frmHarmonizer::ApplyEnglishCaptions() {
 
 void frmHarmonizer::ShowMessage(const std::string& title, const std::string& text, bool exclamation) {
     if (!IsKnownLanguage(ctx_.state.LanguageCode)) return;
-    ctx_.dialogs.Message(this, ToQString(text), ToQString(title), exclamation ? MsgIcon::Exclamation : MsgIcon::Critical);
+    ctx_.dialogs.Message(this, ToQString(text), ToQString(title),
+                         exclamation ? MsgIcon::Exclamation : MsgIcon::Critical);
 }
 
 void frmHarmonizer::ShowLoadError(int errorNumber) {
@@ -156,8 +157,10 @@ void frmHarmonizer::ImgBestshotTarget_Click() {
 }
 
 void frmHarmonizer::MergeWhenBothChosen() {
-    if (!HarmonizerSourcePath.empty() && !HarmonizerTargetPath.empty()) MergeShots();
-    else BtnSaveShot->setEnabled(false);
+    if (!HarmonizerSourcePath.empty() && !HarmonizerTargetPath.empty())
+        MergeShots();
+    else
+        BtnSaveShot->setEnabled(false);
 }
 
 void frmHarmonizer::MergeShots() {

@@ -11,8 +11,8 @@
 #include <QTextEdit>
 
 #include "core/ProgramState.h"
-#include "core/ui/Captions.h"
 #include "core/ui/AppContext.h"
+#include "core/ui/Captions.h"
 #include "core/ui/WindowRegistry.h"
 #include "platform/Dialogs.h"
 #include "scenes/PictureText.h"
@@ -27,10 +27,14 @@ constexpr int kClientWidth = 7170;  // twips
 constexpr int kClientHeight = 5025;
 
 constexpr CaptionText kEnglishCaptions[] = {
-    {"", "Lumeno picture editor"}, {"FrameBestshotPic", "Graphic for BESTSHOT"},
-    {"ChkHeader", "Header"},       {"ChkBody", "Body"},
-    {"ChkFooter", "Footer"},       {"FrmButtons", "Actions"},
-    {"BtnOK", "OK"},               {"BtnCancel", "Cancel"},
+    {"", "Lumeno picture editor"},
+    {"FrameBestshotPic", "Graphic for BESTSHOT"},
+    {"ChkHeader", "Header"},
+    {"ChkBody", "Body"},
+    {"ChkFooter", "Footer"},
+    {"FrmButtons", "Actions"},
+    {"BtnOK", "OK"},
+    {"BtnCancel", "Cancel"},
 };
 constexpr const char* kBodyDe = "Zeile 1\r\nZeile 2\r\nZeile 3\r\n";
 constexpr const char* kBodyUk = "Line 1\r\nLine 2\r\nLine 3";
@@ -129,9 +133,7 @@ void frmPictureEdit::ApplyEnglishCaptions() {
     TxtBottombar->setText("Footer");
 }
 
-std::string frmPictureEdit::BodyText() const {
-    return TxtBodybar->toPlainText().replace("\n", "\r\n").toStdString();
-}
+std::string frmPictureEdit::BodyText() const { return TxtBodybar->toPlainText().replace("\n", "\r\n").toStdString(); }
 
 const QImage* frmPictureEdit::ScenePicture() const {
     // The scene editor may have no picture yet; then the grey stand-in is drawn.
@@ -192,7 +194,8 @@ void frmPictureEdit::SetButtonColour(QPushButton* button, const QColor& colour) 
 }
 
 void frmPictureEdit::ChooseColour(QPushButton* button) {
-    if (const std::optional<QColor> chosen = ctx_.dialogs.ChooseColor(this, ButtonColour(button)); chosen && chosen->isValid())
+    if (const std::optional<QColor> chosen = ctx_.dialogs.ChooseColor(this, ButtonColour(button));
+        chosen && chosen->isValid())
         SetButtonColour(button, *chosen);
     RenderPicture();  // also after a cancel
 }

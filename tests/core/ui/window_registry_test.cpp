@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/WindowRegistry.h"
 #include "app/frmMain.h"
+#include "core/ui/WindowRegistry.h"
 #include "support/ui/TestProgram.h"
 
 namespace lumeno {
@@ -93,8 +93,10 @@ TEST(WindowRegistry, QuitButtonAndExitMenuEndTheProgramTheSameWay) {
         frmMain& main = program.windows.Get<frmMain>();
         program.windows.Get<NotingWindow<1>>();
         main.show();
-        if (byMenu) main.mnuFileExit->trigger();
-        else main.BtnQuit->click();
+        if (byMenu)
+            main.mnuFileExit->trigger();
+        else
+            main.BtnQuit->click();
         EXPECT_FALSE(main.isVisible());
         EXPECT_FALSE(program.windows.IsLoaded<NotingWindow<1>>());
     }

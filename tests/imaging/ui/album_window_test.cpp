@@ -14,10 +14,10 @@
 #include <QTimer>
 
 #include "ConversionFixtures.h"
-#include "core/Settings.h"
 #include "app/EnglishCaptions.h"
-#include "core/ui/WindowRegistry.h"
 #include "app/frmMain.h"
+#include "core/Settings.h"
+#include "core/ui/WindowRegistry.h"
 #include "imaging/conversion/ConversionNames.h"
 #include "imaging/ui/frmAlbum.h"
 #include "support/FakeDialogs.h"
@@ -86,7 +86,8 @@ TEST_F(AlbumWindow, OpensWithItsDesignTextsAndTheStoredChoicesCorrected) {
 TEST_F(AlbumWindow, ConvertsTheChosenFolderAfterThePassingCheck) {
     AddPictures(3);
     frmAlbum& w = Window();
-    dialogs.folderAnswers = {std::nullopt, QString::fromStdString(Path("source")), QString::fromStdString(Path("target"))};
+    dialogs.folderAnswers = {std::nullopt, QString::fromStdString(Path("source")),
+                             QString::fromStdString(Path("target"))};
     w.btnBrowseSource->click();  // cancelled: nothing changes
     EXPECT_TRUE(w.txtSourceDir->text().isEmpty());
     w.btnBrowseSource->click();
@@ -99,7 +100,8 @@ TEST_F(AlbumWindow, ConvertsTheChosenFolderAfterThePassingCheck) {
     EXPECT_FALSE(w.BtnConvert->isEnabled());  // choosing the source runs no check
 
     w.btnBrowseTarget->click();
-    EXPECT_EQ(dialogs.CallsOf(FakeDialogs::Kind::Folder)[2].text, Text("Bitte das Zielverzeichnis für die Bilddateien wählen:"));
+    EXPECT_EQ(dialogs.CallsOf(FakeDialogs::Kind::Folder)[2].text,
+              Text("Bitte das Zielverzeichnis für die Bilddateien wählen:"));
     EXPECT_TRUE(w.BtnConvert->isEnabled());
     EXPECT_TRUE(w.LblInfo->text().isEmpty());
 

@@ -2,10 +2,10 @@
 // folder, scripted dialogs, and a launcher that records what would be opened.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QDesktopServices>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <gtest/gtest.h>
 #include <vector>
 
 #include "app/EnglishCaptions.h"

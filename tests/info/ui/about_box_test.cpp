@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "InfoTestSupport.h"
-#include "core/Settings.h"
 #include "app/EnglishCaptions.h"
+#include "core/Settings.h"
 #include "info/AboutTexts.h"
 #include "info/ui/ClickLabel.h"
 #include "info/ui/frmAbout.h"
@@ -44,8 +44,8 @@ TEST_F(AboutBox, ShowsTheTextsOfTheLanguage) {
          "registered trademark of CASIO COMPUTER CO. LTD.\n\nEXILIM is a registered trademark of CASIO COMPUTER CO. "
          "LTD."},
         {"unknown", QString::fromUtf8("Über Lumeno"), "Lumeno Homepage:", "www.example.org/software/lumeno/lumeno.html",
-         "http://www.example.org/software/lumeno/lumeno.html", "Feedback bitte per Mail an:",
-         "Bestshot ist ein eingetragenes Warenzeichen der Casio international, inc."},
+         "http://www.example.org/software/lumeno/lumeno.html",
+         "Feedback bitte per Mail an:", "Bestshot ist ein eingetragenes Warenzeichen der Casio international, inc."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);

@@ -50,8 +50,8 @@ TEST(ByteHelpers, SplitAVersionWord) {
     EXPECT_EQ(LowByteOf(0x0201), 1);
     EXPECT_EQ(HighByteOf(0x0201), 2);
     EXPECT_EQ(LowByteOf(-1), 255);
-    EXPECT_EQ(HighByteOf(-1), 0);     // -1 / 256 truncates to 0
-    EXPECT_EQ(HighByteOf(-257), 255); // -1, low 8 bits
+    EXPECT_EQ(HighByteOf(-1), 0);      // -1 / 256 truncates to 0
+    EXPECT_EQ(HighByteOf(-257), 255);  // -1, low 8 bits
 }
 
 TEST(SystemSocketLibrary, ResolvesTheLoopbackNameAndRejectsUnknownNames) {

@@ -42,9 +42,9 @@ TEST_F(MainMenus, OpenTheInformationWindowsInBothLanguages) {
         frmMain& main = windows.Get<frmMain>();
         const bool english = state.LanguageCode == "uk";
         ExpectOpens<frmAbout>(main.mnuHelpAbout, english ? "About Lumeno" : QString::fromUtf8("Über Lumeno"), false);
-        ExpectOpens<frmUpdate>(main.mnuUpdate,
-                               english ? "Online update check" : QString::fromUtf8("Überprüfung auf vorhandenes Update"),
-                               true);
+        ExpectOpens<frmUpdate>(
+            main.mnuUpdate, english ? "Online update check" : QString::fromUtf8("Überprüfung auf vorhandenes Update"),
+            true);
         ExpectOpens<frmOptions>(main.mnuViewOptions, "Options", true);
         ExpectOpens<FrmHistory>(main.mnuHistory, "Lumeno", true);
     }

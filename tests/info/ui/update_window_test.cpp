@@ -113,9 +113,9 @@ TEST_F(UpdateWindow, OpensWithTheTextsOfTheLanguage) {
          "Fenster xchliessen", true},
         {"uk", "Online update check", "Your version: 2.9.13", "Date: 30.10.13", "Version on the web: Unknown",
          "Date: Unknown", "Perform check", "Close window", true},
-        {"unknown", QString::fromUtf8("Überprüfung auf vorhandenes Update"), "Ihre Version:", "vom:",
-         "Version auf dem Web: Unbekannt", "vom: Unbekannt", QString::fromUtf8("Auf neue Version prüfen"),
-         "Fenster xchliessen", false},
+        {"unknown", QString::fromUtf8("Überprüfung auf vorhandenes Update"),
+         "Ihre Version:", "vom:", "Version auf dem Web: Unbekannt", "vom: Unbekannt",
+         QString::fromUtf8("Auf neue Version prüfen"), "Fenster xchliessen", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -197,7 +197,8 @@ TEST_F(UpdateWindow, FailedChecksShowTheRedNoConnectionText) {
         {"html page", Http("200 OK", "<html><body>Willkommen</body></html>")},
         {"not found", Http("404 Not Found", "[version]\r\nversion=9.9.9\r\n")},
         {"server error", Http("500 Internal Server Error", "oops")},
-        {"cut off", "HTTP/1.1 200 OK\r\nContent-Length: 400\r\nConnection: close\r\n\r\n[version]\r\nversion=3.0.0\r\n"},
+        {"cut off",
+         "HTTP/1.1 200 OK\r\nContent-Length: 400\r\nConnection: close\r\n\r\n[version]\r\nversion=3.0.0\r\n"},
         {"dropped", ""},
     };
     for (const auto& c : cases) {
@@ -256,7 +257,7 @@ TEST_F(UpdateWindow, ResultStaysRedAfterAFailureAndEarlierAnswerIsKept) {
         EXPECT_EQ(w.lblResult->text(), QString::fromUtf8("Keine Verbindung zur Homepage möglich!"));
         EXPECT_EQ(w.lblResult->TextColor(), kRed);
         EXPECT_EQ(w.lblWebversion->text(), "Version auf dem Web: 2.9.14");  // kept from the first answer
-        EXPECT_TRUE(test::ReadBytes(Path("webver.ini")) == earlier);      // a failed download replaces nothing
+        EXPECT_TRUE(test::ReadBytes(Path("webver.ini")) == earlier);        // a failed download replaces nothing
         Serve(Answer("2.9.13"));
         CheckAgain();
         EXPECT_EQ(w.lblResult->text(),
@@ -343,7 +344,8 @@ TEST_F(UpdateWindow, ResultClickOpensOnlyWebHomepagesAndAlwaysCloses) {
         SCOPED_TRACE(c.homepage ? c.homepage : "(missing)");
         state.LanguageCode = c.language;
         std::string body = "[version]\r\nversion=2.9.13\r\n";
-        if (c.homepage) body += std::string(c.language == std::string("de") ? "homepagede=" : "homepageuk=") + c.homepage + "\r\n";
+        if (c.homepage)
+            body += std::string(c.language == std::string("de") ? "homepagede=" : "homepageuk=") + c.homepage + "\r\n";
         Serve(Http("200 OK", body));
         frmUpdate& w = Check();
         w.show();

@@ -36,7 +36,8 @@ TEST(FileFilter, WindowsFiltersBecomeCaseInsensitiveQtFilters) {
     EXPECT_EQ(CaseInsensitivePattern("[!a]#?"), "[!aA]#?");
 
     const QRegularExpression jpe(QRegularExpression::wildcardToRegularExpression(CaseInsensitivePattern("UP600*.jpe")));
-    for (const char* name : {"UP600001.jpe", "up600001.JPE", "Up600xyz.Jpe"}) EXPECT_TRUE(jpe.match(name).hasMatch()) << name;
+    for (const char* name : {"UP600001.jpe", "up600001.JPE", "Up600xyz.Jpe"})
+        EXPECT_TRUE(jpe.match(name).hasMatch()) << name;
     for (const char* name : {"UP600001.jpg", "UZ750001.jpe"}) EXPECT_FALSE(jpe.match(name).hasMatch()) << name;
 }
 
@@ -100,8 +101,8 @@ TEST(QtDialogs, SaveTakesTheTypedNameAsItStands) {
         static_cast<QDialog*>(dialog)->accept();
     });
     QtDialogs dialogs;
-    const auto chosen = dialogs.SaveFile(nullptr, {"Save BESTSHOT as ...", "UP600xxx", "UP600*.jpe|UP600*.jpe",
-                                                   QString::fromStdString(dir.Path())});
+    const auto chosen = dialogs.SaveFile(
+        nullptr, {"Save BESTSHOT as ...", "UP600xxx", "UP600*.jpe|UP600*.jpe", QString::fromStdString(dir.Path())});
     EXPECT_EQ(chosen, QString::fromStdString(dir.Path("UP600yyy")));
 
     WhenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
@@ -129,8 +130,10 @@ TEST(QtDialogs, MessageBoxesShowPlainTextAndMapButtons) {
             EXPECT_EQ(box->textFormat(), Qt::PlainText);
             EXPECT_EQ(box->text(), "<b>Datei</b> fehlt");
             EXPECT_EQ(box->icon(), QMessageBox::Warning);
-            if (c.click == QMessageBox::NoButton) QTest::keyClick(box, Qt::Key_Escape);
-            else box->button(c.click)->click();
+            if (c.click == QMessageBox::NoButton)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->button(c.click)->click();
         });
         EXPECT_EQ(dialogs.Message(nullptr, "<b>Datei</b> fehlt", "Lumeno", MsgIcon::Exclamation, c.buttons), c.result);
     }

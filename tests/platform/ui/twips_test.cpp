@@ -11,7 +11,8 @@ static_assert(TwipsToPx(15) == 1);
 static_assert(TwipsToPx(1440) == 96);  // one inch
 
 TEST(Twips, RoundToTheNearestPixel) {
-    const std::pair<int, int> cases[] = {{0, 0}, {7, 0}, {8, 1}, {2295, 153}, {2302, 153}, {2303, 154}, {-8, -1}, {-7, 0}};
+    const std::pair<int, int> cases[] = {{0, 0},      {7, 0},      {8, 1},   {2295, 153},
+                                         {2302, 153}, {2303, 154}, {-8, -1}, {-7, 0}};
     for (const auto& [twips, px] : cases) EXPECT_EQ(TwipsToPx(twips), px) << twips;
 }
 

@@ -35,7 +35,8 @@ protected:
         DefinePresets(state);
         for (int n = 1; n <= state.PresetCount; ++n)
             for (const char* lang : {"de", "uk"})
-                TestPicture(200, 150).save(Path(std::string("presets/") + lang + "/" + state.Presets[n].PictureFile), "BMP");
+                TestPicture(200, 150).save(Path(std::string("presets/") + lang + "/" + state.Presets[n].PictureFile),
+                                           "BMP");
         Select(1, "de");
     }
 

@@ -30,8 +30,8 @@ class AnalyzerWindow : public test::GripFixture {
 protected:
     QString Report(const std::vector<uint8_t>& file, const QString& path) {
         const CameraDef& def = state.Def(state.CameraType);
-        const std::string report = AnalyzerReport(*ReadFileBytes(state.ProgramPath(def.HeaderFile)), file,
-                                                  path.toStdString(), def);
+        const std::string report =
+            AnalyzerReport(*ReadFileBytes(state.ProgramPath(def.HeaderFile)), file, path.toStdString(), def);
         return QString::fromStdString(report).replace("\r\n", "\n");
     }
 };
@@ -71,7 +71,8 @@ TEST_F(AnalyzerWindow, ReportsTheChosenFileAgainstTheModelsTemplate) {
     EXPECT_TRUE(a.ImgBestShotImage->pixmap().isNull());
 
     Send(a.FrameBestshotPic, QEvent::MouseMove);
-    EXPECT_EQ(a.lblHelpbox->text(), QString::fromUtf8("\nKlicken Sie in die Box um eine Grafik für Ihre BestShot-Datei zu laden.\n"));
+    EXPECT_EQ(a.lblHelpbox->text(),
+              QString::fromUtf8("\nKlicken Sie in die Box um eine Grafik für Ihre BestShot-Datei zu laden.\n"));
 
     ASSERT_TRUE(WriteFileBytes(state.ProgramPath(kWorkJpe), std::vector<uint8_t>{1}));
     a.BtnMenu->click();

@@ -13,12 +13,12 @@
 #include <QUrl>
 
 #include "app/frmMain.h"
+#include "platform/Ini.h"
 #include "scenes/BestshotFile.h"
-#include "scenes/ui/GripFixture.h"
 #include "scenes/GripRows.h"
 #include "scenes/RowValues.h"
 #include "scenes/ScenePicture.h"
-#include "platform/Ini.h"
+#include "scenes/ui/GripFixture.h"
 #include "support/FlatJpeg.h"
 
 namespace lumeno {
@@ -270,7 +270,8 @@ TEST_F(GripWindow, SmartImportDecodesAnotherModelsFileWithItsTable) {
     ASSERT_TRUE(EncodeBestshotPicture(state, quiet, nullptr, test::TestPicture(160, 120)));
     const auto jpg = ReadFileBytes(state.ProgramPath(kWorkJpg));
     const std::string file = dir.filePath("UP700001.JPE").toStdString();
-    ASSERT_TRUE(WriteFileBytes(file, BuildBestshotBytes(MakeSyntheticTemplate(state.Def(6)), *jpg, state.Def(6), rows).bytes));
+    ASSERT_TRUE(
+        WriteFileBytes(file, BuildBestshotBytes(MakeSyntheticTemplate(state.Def(6)), *jpg, state.Def(6), rows).bytes));
 
     Select(1, "de");
     dialogs.messageAnswers = {MsgResult::Yes, MsgResult::Ok};

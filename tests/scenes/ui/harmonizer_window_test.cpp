@@ -9,8 +9,8 @@
 
 #include "app/frmMain.h"
 #include "scenes/BestshotFile.h"
-#include "scenes/ui/GripFixture.h"
 #include "scenes/ScenePicture.h"
+#include "scenes/ui/GripFixture.h"
 #include "scenes/ui/frmHarmonizer.h"
 
 namespace lumeno {
@@ -108,9 +108,8 @@ TEST_F(HarmonizerWindow, RefusesSourcesThatCannotServeAndKeepsTheEarlierOne) {
     const std::string other = MakeBestshot("UZ50001.jpe", 4);
     const std::string cut = MakeBestshot("UP600cut.jpe", 1, 300);
     const std::string notJpeg = picture;
-    dialogs.openAnswers = {QString::fromStdString(picture), QString::fromStdString(good),
-                           QString::fromStdString(other), QString::fromStdString(cut),
-                           QString::fromStdString(notJpeg)};
+    dialogs.openAnswers = {QString::fromStdString(picture), QString::fromStdString(good), QString::fromStdString(other),
+                           QString::fromStdString(cut), QString::fromStdString(notJpeg)};
     dialogs.messageAnswers = {MsgResult::Ok, MsgResult::Ok, MsgResult::Ok};
 
     frmHarmonizer& h = Open();
@@ -123,7 +122,8 @@ TEST_F(HarmonizerWindow, RefusesSourcesThatCannotServeAndKeepsTheEarlierOne) {
     const auto messages = dialogs.CallsOf(FakeDialogs::Kind::Message);
     ASSERT_EQ(messages.size(), 3u);
     EXPECT_EQ(messages[0].title, QString::fromUtf8("Bitte die richtige Kamera auswählen!"));
-    EXPECT_EQ(messages[0].text.toStdString(), "Die JPE Datei ist von falschem Kameratyp!\r\nDer Dateikopf deutet auf EX-Z50 hin.");
+    EXPECT_EQ(messages[0].text.toStdString(),
+              "Die JPE Datei ist von falschem Kameratyp!\r\nDer Dateikopf deutet auf EX-Z50 hin.");
     EXPECT_EQ(messages[0].icon, MsgIcon::Exclamation);
     for (int i : {1, 2}) EXPECT_EQ(messages[i].title, "Ladefehler") << "short file, then a bitmap";
     EXPECT_EQ(h.HarmonizerSourcePath, good);
@@ -198,7 +198,8 @@ TEST_F(HarmonizerWindow, TheMainWindowOpensItWithItsInstructionTextInEitherLangu
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(windows.IsLoaded<frmHarmonizer>());
         if (std::string(lang) == "de") {
-            EXPECT_TRUE(info.startsWith(QString::fromUtf8("Im linken Bereich laden Sie eine vorhandene BESTSHOT-Datei.")));
+            EXPECT_TRUE(
+                info.startsWith(QString::fromUtf8("Im linken Bereich laden Sie eine vorhandene BESTSHOT-Datei.")));
             EXPECT_EQ(title, "BestShot Daten kopieren");
             EXPECT_EQ(source, "Vorhandene BESTSHOT Datei (Datenquelle)");
             EXPECT_EQ(tip, "Klicken um Datei zu laden ...");

@@ -9,8 +9,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "scenes/ui/GripFixture.h"
 #include "scenes/PictureText.h"
+#include "scenes/ui/GripFixture.h"
 #include "scenes/ui/frmPictureEdit.h"
 
 namespace lumeno {

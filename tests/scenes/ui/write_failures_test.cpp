@@ -10,10 +10,10 @@
 
 #include "platform/SafeWrite.h"
 #include "scenes/BestshotFile.h"
-#include "scenes/ui/GripFixture.h"
 #include "scenes/MergeShots.h"
 #include "scenes/SceneCommands.h"
 #include "scenes/ScenePicture.h"
+#include "scenes/ui/GripFixture.h"
 #include "scenes/ui/frmHarmonizer.h"
 #include "support/WriteFaults.h"
 
@@ -63,7 +63,8 @@ TEST_F(WriteFailures, SceneEditorSaveOnAFullDiskKeepsTheFileAndTheCaption) {
     EXPECT_EQ(Bytes(target), kGoodFile);
     EXPECT_EQ(grip.windowTitle(), caption);
     EXPECT_EQ(LastMessageTitle(), "Speichern fehlgeschlagen");
-    EXPECT_TRUE(LastMessageText().contains(QString::fromUtf8("Datenträger ist voll"))) << LastMessageText().toStdString();
+    EXPECT_TRUE(LastMessageText().contains(QString::fromUtf8("Datenträger ist voll")))
+        << LastMessageText().toStdString();
     EXPECT_TRUE(NoTemporaries());
 
     {
@@ -104,7 +105,8 @@ TEST_F(WriteFailures, TransferSaveOnAFullDiskKeepsTheFileAndTheCaption) {
     const auto jpg = ReadFileBytes(state.ProgramPath(kWorkJpg));
     ASSERT_TRUE(jpg);
     const std::string source = File("UP600001.jpe");
-    ASSERT_TRUE(WriteFileBytes(source, BuildBestshotBytes(MakeSyntheticTemplate(state.Def(1)), *jpg, state.Def(1), rows).bytes));
+    ASSERT_TRUE(WriteFileBytes(
+        source, BuildBestshotBytes(MakeSyntheticTemplate(state.Def(1)), *jpg, state.Def(1), rows).bytes));
     const QString picture = dir.filePath("beach.bmp");
     ASSERT_TRUE(test::TestPicture(320, 200).save(picture, "BMP"));
     const std::string target = File("UP600abc.jpe");

@@ -1,13 +1,13 @@
 #include "support/ui/TestProgram.h"
 
-#include "core/CameraSelection.h"
 #include "app/frmLanguage.h"
 #include "app/frmMain.h"
+#include "core/CameraSelection.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace lumeno::test {
 
@@ -34,9 +34,9 @@ void TestProgram::ScriptLanguageDialog(LanguageAnswer answer) {
             return;
         }
         switch (answer) {
-            case LanguageAnswer::English: dialog->CmdLangUK->click(); break;
-            case LanguageAnswer::German: dialog->CmdLangDE->click(); break;
-            case LanguageAnswer::Close: dialog->reject(); break;
+        case LanguageAnswer::English: dialog->CmdLangUK->click(); break;
+        case LanguageAnswer::German: dialog->CmdLangDE->click(); break;
+        case LanguageAnswer::Close: dialog->reject(); break;
         }
     });
 }

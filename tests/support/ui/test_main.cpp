@@ -1,7 +1,7 @@
 // Window tests run with a QApplication on the offscreen platform, so they need no
 // display, and with the program's own font, so texts measure as shown.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include "core/ui/DesignFont.h"
 
