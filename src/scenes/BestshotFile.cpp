@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/ProgramState.h"
+#include "imaging/jpeg/JpegMarkers.h"
 #include "scenes/RowValues.h"
 #include "scenes/SceneFiles.h"
 
@@ -50,7 +51,7 @@ BuildError BuildBestshotFile(const ProgramState& state, int code, const RowPosit
 
 bool IsCompleteBestshot(std::span<const uint8_t> file, const CameraDef& def) {
     const size_t headerLength = def.HeaderLength > 0 ? static_cast<size_t>(def.HeaderLength) : 0;
-    return file.size() > std::max<size_t>(headerLength, 2) && file[0] == 0xFF && file[1] == 0xD8;
+    return file.size() > std::max<size_t>(headerLength, 2) && jpeg::BeginsWithSOI(file);
 }
 
 std::string ModelIdFromBytes(std::span<const uint8_t> file) {
