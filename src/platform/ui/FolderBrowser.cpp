@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -42,7 +43,19 @@ FolderBrowser::FolderBrowser(QWidget* parent, const QString& prompt) : QDialog(p
     layout->addWidget(buttons);
     resize(420, 460);
 
-    connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { ShowSelection(); });
+    connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        followSelection_ = false;
+        ShowSelection();
+    });
+    // The folders are read in the background, and every folder above the selection that
+    // arrives pushes it down; keep it in view until the user moves or scrolls.
+    connect(tree_->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { followSelection_ = false; });
+    const auto keepInView = [this] {
+        if (followSelection_) tree_->scrollTo(tree_->currentIndex());
+    };
+    connect(model_, &QFileSystemModel::directoryLoaded, this, keepInView);
+    connect(model_, &QFileSystemModel::rowsInserted, this, keepInView);
+    connect(model_, &QFileSystemModel::layoutChanged, this, keepInView);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -57,6 +70,7 @@ QString FolderBrowser::SelectedFolder() const {
 void FolderBrowser::SelectFolder(const QString& path) {
     const QModelIndex index = model_->index(path);
     tree_->setCurrentIndex(index);
+    followSelection_ = true;
     tree_->scrollTo(index);
     tree_->expand(index);
     ShowSelection();

@@ -27,6 +27,7 @@ private:
     QTreeView* tree_;
     QLabel* status_;
     QPushButton* ok_;
+    bool followSelection_ = false;  // scroll the selection back into view as folders load
 };
 
 }  // namespace lumeno

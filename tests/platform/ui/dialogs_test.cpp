@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <functional>
 
 #include "TempFiles.h"
@@ -194,6 +196,28 @@ TEST(QtDialogs, FolderBrowserShowsPromptAndSelection) {
     EXPECT_EQ(dialogs.BrowseFolder(nullptr, "Quellordner w\u00e4hlen"), folder);
     WhenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     EXPECT_EQ(dialogs.BrowseFolder(nullptr, "x"), std::nullopt);
+}
+
+TEST(QtDialogs, FolderBrowserKeepsTheStartFolderInViewWhileFoldersLoad) {
+    // Eighty folders read in after the selection was made land above it.
+    TempFolder dir;
+    const QString parent = QString::fromStdString(dir.Path());
+    for (int i = 0; i < 80; ++i) ASSERT_TRUE(QDir(parent).mkdir(QString("d%1").arg(i, 2, 10, QChar('0'))));
+    const QString last = parent + "/d79";
+
+    FolderBrowser browser(nullptr, "x");
+    browser.show();
+    browser.SelectFolder(last);
+    const auto* model = browser.findChild<QFileSystemModel*>();
+    const auto* tree = browser.findChild<QTreeView*>();
+    ASSERT_TRUE(model && tree);
+    const auto loadedAndInView = [&] {
+        const QModelIndex index = model->index(last);
+        return model->rowCount(model->index(parent)) == 80 && index.row() == 79 &&
+               tree->viewport()->rect().contains(tree->visualRect(index));
+    };
+    EXPECT_TRUE(QTest::qWaitFor(loadedAndInView, 5000));
+    EXPECT_EQ(browser.SelectedFolder(), last);
 }
 
 TEST(FakeDialogs, AnswersInOrderAndRecordsWhatWasShown) {
