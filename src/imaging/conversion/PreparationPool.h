@@ -25,7 +25,7 @@
 namespace lumeno {
 
 // Room for four 24-megapixel photos kept at their size (168 MiB each) to be prepared at
-// once; two of 48 megapixels; one of 100 megapixels or more, alone.
+// once; two of 48 megapixels; one of 115 megapixels or more (7 bytes a pixel), alone.
 inline constexpr int64_t kPreparationBudget = int64_t(768) << 20;
 
 class PreparationPool {
