@@ -62,7 +62,8 @@ public:
     void Cancel(const std::shared_ptr<Job>& job);
     // Returns once `job` is prepared. With a yield, calls it every few milliseconds meanwhile.
     void Wait(const std::shared_ptr<Job>& job, const std::function<void()>& yield);
-    // Drops the jobs not started and waits for the running ones, yielding meanwhile.
+    // Drops the jobs not yet preparing (also those waiting for room) and waits for the
+    // others, yielding meanwhile. The pool takes no more work after it.
     void Finish(const std::function<void()>& yield);
 
 private:
