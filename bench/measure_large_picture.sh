@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Peak memory of converting one 150-megapixel photo with `lumeno-bench convert` (the run
 # of the conversion window), kept at its own size (size 0) and made 1280x960 (size 3), and
-# prints the results as Markdown (bench/RESULTS.md holds such a run).
+# of a folder of three such photos at size 0; prints the results as Markdown
+# (bench/RESULTS.md holds such a run).
 #
 #   bench/measure_large_picture.sh [BUILD_DIR]        (default: build)
 #
@@ -19,7 +20,7 @@ BENCH=$(realpath "$BUILD/bin/lumeno-bench")
 WORK=${WORK:-/tmp/lumeno-bench-large}
 IM=/usr/bin/convert
 W=15000 H=10002
-mkdir -p "$WORK/photos"
+mkdir -p "$WORK/photos" "$WORK/photos3"
 cd "$WORK"
 
 for tool in cjpeg djpeg identify python3 "$IM" /usr/bin/time "$BENCH"; do
@@ -48,17 +49,22 @@ for y in range(3 * h):
     out.write(row * 3)
 PY
 [[ $(identify -ping -format %wx%h photos/IMG_0001.JPG) == "${W}x$H" ]]
+for n in 1 2 3; do  # the folder of three: the same photo under three names
+    [[ photos3/IMG_000$n.JPG -ef photos/IMG_0001.JPG ]] || ln -f photos/IMG_0001.JPG photos3/IMG_000$n.JPG
+done
 
-run() {  # size index -> "max RSS (KiB) wall seconds"
-    rm -rf "out$1"
-    /usr/bin/time -v -o "time$1" "$BENCH" convert photos "out$1" --size "$1" --quality 80 >/dev/null
-    djpeg -strict -outfile /dev/null "out$1/PCIN0000.jpg"
-    echo "$(awk -F': ' '/Maximum resident/ {print $2}' "time$1") $(awk -F': ' '/Elapsed/ {print $2}' "time$1")"
+run() {  # source folder, size index, output folder -> "max RSS (KiB) wall seconds"
+    rm -rf "$3"
+    /usr/bin/time -v -o "$3.time" "$BENCH" convert "$1" "$3" --size "$2" --quality 80 >/dev/null
+    for out in "$3"/PCIN*.jpg; do djpeg -strict -outfile /dev/null "$out"; done
+    echo "$(awk -F': ' '/Maximum resident/ {print $2}' "$3.time") $(awk -F': ' '/Elapsed/ {print $2}' "$3.time")"
 }
-read -r rss0 wall0 < <(run 0)
+read -r rss0 wall0 < <(run photos 0 out0)
 [[ $(identify -ping -format %wx%h out0/PCIN0000.jpg) == "${W}x$H" ]]
-read -r rss3 wall3 < <(run 3)
+read -r rss3 wall3 < <(run photos 3 out3)
 [[ $(identify -ping -format %wx%h out3/PCIN0000.jpg) == 1280x960 ]]
+read -r rssF wallF < <(run photos3 0 out3x0)
+for n in 0 1 2; do cmp out0/PCIN0000.jpg out3x0/PCIN000$n.jpg; done
 
 raster=$(( (3 * W + 3) / 4 * 4 * H / 1024 ))  # the 24-bit raster, KiB
 share() { awk -v a="$1" -v b="$raster" 'BEGIN {printf "%.2f", a / b}'; }
@@ -70,4 +76,5 @@ Run of $(date -u '+%Y-%m-%d %H:%M') UTC on $(nproc) processors, load average $(c
 |---|---|---|---|
 | 0 (kept at ${W}x$H) | $rss0 | $(share "$rss0") | $wall0 |
 | 3 (1280x960) | $rss3 | $(share "$rss3") | $wall3 |
+| 0, a folder of three | $rssF | $(share "$rssF") | $wallF |
 MD

@@ -1,6 +1,7 @@
 #include "imaging/conversion/ConversionPicture.h"
 
 #include <QImageReader>
+#include <algorithm>
 #include <new>
 
 #include "imaging/ImagingError.h"
@@ -14,6 +15,21 @@ QImage LoadPictureForSize(const std::string& FileName, std::optional<QSize> targ
     return LoadPicture(FileName, [&](QImageReader& reader) {
         if (target) SetUpReducedDecode(reader, *target, true);
     });
+}
+
+int64_t PreparationCost(const std::string& source, int16_t shrinkIndex) {
+    QImageReader reader(QString::fromStdString(source));
+    const QSize full = reader.size();
+    if (!full.isValid() || int64_t(full.width()) * full.height() > kMostPicturePixels) return 0;
+    const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+    const int decodedBits = bits > 0 ? bits : 32;
+    const std::optional<QSize> size = ShrinkSize(shrinkIndex);
+    QSize decoded = full;
+    if (size && reader.format() == "jpeg")
+        if (const auto reduced = PlanReducedDecode(full, bits, *size, true)) decoded = reduced->Size;
+    int64_t cost = DecodedBytes(decoded, decodedBits) + DecodedBytes(decoded, std::min(decodedBits, 24));
+    if (size) cost += DecodedBytes(*size, 24);
+    return cost;
 }
 
 std::string ErrorDescription(int number, const std::string& text) {

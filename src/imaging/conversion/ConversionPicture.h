@@ -28,6 +28,12 @@ std::string ErrorDescription(int number, const std::string& text);
 
 PreparedPicture PreparePicture(const std::string& source, int16_t shrinkIndex, int16_t quality, QSize previewSize);
 
+// The bytes PreparePicture holds at most for `source`, judged from its header before
+// anything is decoded: the decoded picture (reduced as LoadPictureForSize reduces it)
+// and the raster it is copied into, which are held together, and the resized raster.
+// 0 for a file whose header gives no size or one that is refused as too large.
+int64_t PreparationCost(const std::string& source, int16_t shrinkIndex);
+
 // The picture in a file as stored (no rotation by its orientation tag). For a target
 // size, a JPEG whose sides are a multiple of 2, 4 or 8 is decoded at the smallest such
 // fraction (libjpeg's reduced DCT) that still covers the target, since the box resample

@@ -33,17 +33,22 @@ qint64 DecodedBytes(QSize size, int bitsPerPixel) {
     return row * size.height();
 }
 
-void SetUpReducedDecode(QImageReader& reader, QSize target, bool exactFractions) {
-    if (reader.format() != "jpeg") return;
-    const QSize full = reader.size();
-    if (!full.isValid()) return;
+std::optional<ReducedDecode> PlanReducedDecode(QSize full, int bitsPerPixel, QSize target, bool exactFractions) {
     std::optional<ReducedDecode> reduced;
     if (exactFractions) reduced = ChooseReducedDecode(full, target, false);
     // A decode that would not have fitted the former limit is new ground: there the
     // smallest fraction is taken, cropped if need be.
-    const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
-    if (DecodedBytes(reduced ? reduced->Size : full, bits > 0 ? bits : 32) > kFormerDecodeLimit)
+    if (DecodedBytes(reduced ? reduced->Size : full, bitsPerPixel > 0 ? bitsPerPixel : 32) > kFormerDecodeLimit)
         if (const auto cropped = ChooseReducedDecode(full, target, true)) reduced = cropped;
+    return reduced;
+}
+
+void SetUpReducedDecode(QImageReader& reader, QSize target, bool exactFractions) {
+    if (reader.format() != "jpeg") return;
+    const QSize full = reader.size();
+    if (!full.isValid()) return;
+    const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+    const std::optional<ReducedDecode> reduced = PlanReducedDecode(full, bits, target, exactFractions);
     if (!reduced) return;
     // A clip of the whole picture decodes exactly as none; a smaller one keeps the
     // decoder on its exact fraction (a size it cannot reach exactly would be stretched).

@@ -30,6 +30,10 @@ std::optional<ReducedDecode> ChooseReducedDecode(QSize full, QSize target, bool 
 // Bytes of the picture the reader would decode at full size (rows padded as Qt pads them).
 qint64 DecodedBytes(QSize size, int bitsPerPixel);
 
+// The decode SetUpReducedDecode chooses for a JPEG of `full` pixels that the toolkit
+// would decode at `bitsPerPixel` (0 when unknown), or none for a full decode.
+std::optional<ReducedDecode> PlanReducedDecode(QSize full, int bitsPerPixel, QSize target, bool exactFractions);
+
 // Sets up `reader` (a JPEG; others are left alone) to decode a picture that covers
 // `target`. With `exactFractions`, an exact fraction is taken as before. A decode that
 // would not have fitted the toolkit's former allocation limit takes the smallest
