@@ -1,8 +1,12 @@
 #include "platform/SingleInstance.h"
 
+#include <signal.h>
+
 #include <QDir>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryFile>
+#include <cerrno>
 
 namespace lumeno {
 
@@ -12,9 +16,27 @@ SingleInstance::SingleInstance(const std::string& programFolder)
     lock_.setStaleLockTime(0);
 }
 
+namespace {
+// True when the lock names a process of this machine that no longer runs.
+bool HolderHasEnded(const QLockFile& lock) {
+    qint64 pid = 0;
+    QString host, app;
+    if (!lock.getLockInfo(&pid, &host, &app) || pid <= 0) return false;
+    if (!host.isEmpty() && host != QSysInfo::machineHostName()) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+}  // namespace
+
 SingleInstance::Result SingleInstance::Acquire() {
     if (lock_.isLocked() || lock_.tryLock(0)) return Result::Acquired;
-    return lock_.error() == QLockFile::LockFailedError ? Result::AnotherInstance : Result::Unavailable;
+    if (lock_.error() != QLockFile::LockFailedError) return Result::Unavailable;
+    // Qt takes over a dead holder's lock through a helper file beside it, which a full
+    // disk refuses; the dead holder would then keep every later start away.
+    if (HolderHasEnded(lock_) && lock_.removeStaleLockFile()) {
+        if (lock_.tryLock(0)) return Result::Acquired;
+        if (lock_.error() != QLockFile::LockFailedError) return Result::Unavailable;
+    }
+    return Result::AnotherInstance;
 }
 
 SettingsAccess CheckSettingsAccess(const std::string& settingsFile) {

@@ -98,6 +98,28 @@ TEST_F(LargePictureTest, AHeaderBeyondTheBoundIsRefusedAsTooLargeBeforeDecoding)
     }
 }
 
+TEST_F(LargePictureTest, ASmallBodyUnderAHeaderWithinTheBoundIsRefusedBeforeDecoding) {
+    // 256 megapixels claimed by a JPEG and by an uncompressed BMP of a few hundred bytes:
+    // decoded, each would fill a gigabyte with grey.
+    const std::string jpeg = Source("claims.jpg"), bmp = Source("claims.bmp");
+    ASSERT_TRUE(WriteFlatJpeg(jpeg, 16000, 16000, 1000));
+    std::string header = "BM" + std::string(8, '\0') + std::string("\x36\0\0\0\x28\0\0\0", 8);
+    for (const int value : {16000, 16000}) header += std::string{char(value & 0xFF), char(value >> 8), 0, 0};
+    header += std::string("\x01\0\x18\0", 4) + std::string(24, '\0');
+    WriteFile(bmp, header + std::string(100, '\0'));
+    for (const std::string& path : {jpeg, bmp}) {
+        SCOPED_TRACE(path);
+        int error = 0;
+        EXPECT_FALSE(LoadScenePicture(path, &error));
+        EXPECT_EQ(error, imaging_error::kInvalidPicture);
+        for (const int16_t index : {int16_t(0), int16_t(3)}) {
+            const PreparedPicture prepared = PreparePicture(path, index, 80, QSize(10, 10));
+            EXPECT_FALSE(prepared.Jpeg);
+            EXPECT_EQ(prepared.ErrorNumber, imaging_error::kInvalidPicture) << prepared.Error;
+        }
+    }
+}
+
 TEST(TooLargeMessages, SayTheLimitAndNeverBlameASmallPicture) {
     for (const char* lang : {"de", "uk"}) {
         const SceneMessage load = PictureLoadError(lang, imaging_error::kPictureTooLarge);

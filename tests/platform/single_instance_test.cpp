@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -44,6 +45,25 @@ TEST(SingleInstance, LockOfAProcessThatDiedIsTakenOver) {
     test::WriteBytes(dir.Path("lumeno.lock"), std::to_string(deadPid) + "\nlumeno\n\n");
     SingleInstance start(dir.Path());
     EXPECT_EQ(start.Acquire(), SingleInstance::Result::Acquired);
+}
+
+// Qt's own take-over writes a file beside the lock, which a full disk refuses.
+TEST(SingleInstance, LockOfAProcessThatDiedIsNoObstacleOnAFullDisk) {
+    TempFolder dir;
+    const std::string mountPoint = dir.Path();
+    if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a small tmpfs here";
+    QProcess gone;
+    gone.start("true");
+    ASSERT_TRUE(gone.waitForFinished());
+    const qint64 deadPid = gone.processId() ? gone.processId() : 999999;
+    test::WriteBytes(dir.Path("lumeno.lock"), std::to_string(deadPid) + "\nlumeno\n\n");
+    test::WriteBytes(dir.Path("filler"), std::string(128 * 1024, 'f'));  // fills the disk
+    {
+        SingleInstance start(dir.Path());
+        EXPECT_NE(start.Acquire(), SingleInstance::Result::AnotherInstance);
+    }
+    ::umount2(mountPoint.c_str(), MNT_DETACH);
 }
 
 TEST(SingleInstance, OldLockOfALiveProcessStillCounts) {

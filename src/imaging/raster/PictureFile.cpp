@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "imaging/ImagingError.h"
+#include "imaging/raster/PictureBody.h"
 #include "imaging/raster/RasterPixels.h"
 
 namespace lumeno {
@@ -95,6 +96,9 @@ QImage LoadPicture(const std::string& FileName, const std::function<void(QImageR
     // Judged by the header alone, so a small file that claims a vast picture costs nothing.
     if (const QSize size = reader.size(); size.isValid() && int64_t(size.width()) * size.height() > kMostPicturePixels)
         throw ImagingError(imaging_error::kPictureTooLarge, "Picture too large: " + FileName);
+    // A body far too small for that size would still be decoded whole, filled with grey.
+    if (uint64_t(QFileInfo(name).size()) < LeastPictureFileBytes(FileName))
+        throw ImagingError(imaging_error::kInvalidPicture, "Picture file cut short: " + FileName);
     if (prepare) prepare(reader);
     QImage picture = reader.read();
     if (!picture.isNull()) return picture;
