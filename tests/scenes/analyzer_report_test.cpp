@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/SetHeader.h"
+#include "imaging/jpeg/JpegMarkers.h"
 #include "scenes/AnalyzerReport.h"
 
 namespace lumeno {
@@ -137,7 +138,7 @@ TEST(AnalyzerReport, ShortEmptyAndForeignFilesCompareAsZerosBeyondTheirEnd) {
     const CameraDef& def = Def("uk", kZR800);
     std::vector<uint8_t> templ(def.HeaderLength, 0);
     templ[0] = 0xFF;
-    templ[1] = 0xD8;
+    templ[1] = lumeno::jpeg::marker::SOI;
     templ[1205] = 9;
     // Empty file: every non-zero template byte differs.
     EXPECT_EQ(Lines(def, templ, {}), (std::vector<std::string>{"0 , 255 , 0", "1 , 216 , 0", "1205 , 9 , 0"}));

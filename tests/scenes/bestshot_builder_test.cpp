@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "core/ProgramState.h"
+#include "imaging/jpeg/JpegMarkers.h"
 #include "scenes/BestshotFile.h"
 #include "scenes/SceneFiles.h"
 #include "scenes/SceneTestDefs.h"
@@ -24,11 +25,11 @@ std::vector<uint8_t> Pattern(size_t n, uint8_t start) {
 
 // SOI + 18-byte JFIF segment, then a body ending in EOI.
 std::vector<uint8_t> FakeJpeg(size_t bodyLength) {
-    std::vector<uint8_t> v = {0xFF, 0xD8, 0xFF, 0xE0, 0, 16};
+    std::vector<uint8_t> v = {0xFF, lumeno::jpeg::marker::SOI, 0xFF, 0xE0, 0, 16};
     v.resize(20, 0x4A);
     for (size_t i = 0; i < bodyLength; ++i) v.push_back(static_cast<uint8_t>(0x80 + i % 64));
     v.push_back(0xFF);
-    v.push_back(0xD9);
+    v.push_back(lumeno::jpeg::marker::EOI);
     return v;
 }
 
@@ -41,7 +42,7 @@ TEST(BestshotBuilder, SplicesTheTemplatesHeaderAndTheStreamAfterItsJfifPrefix) {
     ASSERT_EQ(build.bytes.size(), 64 + jpeg.size() - 20);
     EXPECT_TRUE(std::equal(jpeg.begin() + 20, jpeg.end(), build.bytes.begin() + 64));
     EXPECT_EQ(build.bytes[build.bytes.size() - 2], 0xFF);
-    EXPECT_EQ(build.bytes.back(), 0xD9);
+    EXPECT_EQ(build.bytes.back(), lumeno::jpeg::marker::EOI);
     // With no row chosen the header is the template's first 64 bytes as they stand.
     EXPECT_TRUE(std::equal(longTemplate.begin(), longTemplate.begin() + 64, build.bytes.begin()));
 }
@@ -127,7 +128,7 @@ TEST_F(BestshotBuildFile, ASecondSmallerBuildLeavesNoBytesOfTheFirst) {
     ASSERT_TRUE(WriteFileBytes(state.ProgramPath(kWorkJpg), FakeJpeg(10)));
     ASSERT_EQ(BuildBestshotFile(state, 1, NoPositions()), BuildError::None);
     EXPECT_EQ(Jpe().size(), 64u + 12);
-    EXPECT_EQ(Jpe().back(), 0xD9);
+    EXPECT_EQ(Jpe().back(), lumeno::jpeg::marker::EOI);
 }
 
 TEST_F(BestshotBuildFile, AMissingOrShortTemplateBuildsNothingAndRemovesTheOldBuild) {

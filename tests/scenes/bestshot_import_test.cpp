@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ProgramState.h"
+#include "imaging/jpeg/JpegMarkers.h"
 #include "scenes/BestshotFile.h"
 #include "scenes/BestshotImport.h"
 #include "scenes/GripRows.h"
@@ -16,7 +17,7 @@ using namespace testdefs;
 std::vector<uint8_t> Header(const CameraDef& def, const RowPositions& rows) {
     std::vector<uint8_t> jpeg(24, 0);
     jpeg[22] = 0xFF;
-    jpeg[23] = 0xD9;
+    jpeg[23] = lumeno::jpeg::marker::EOI;
     return BuildBestshotBytes(std::vector<uint8_t>(static_cast<size_t>(def.HeaderLength), 0xEE), jpeg, def, rows).bytes;
 }
 

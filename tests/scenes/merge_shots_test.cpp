@@ -6,6 +6,7 @@
 
 #include "core/ProgramState.h"
 #include "core/SetHeader.h"
+#include "imaging/jpeg/JpegMarkers.h"
 #include "scenes/MergeShots.h"
 #include "scenes/SceneFiles.h"
 
@@ -26,7 +27,7 @@ std::vector<uint8_t> SourceFile(std::string_view id, size_t length) {
     std::vector<uint8_t> v(length);
     for (size_t i = 0; i < length; ++i) v[i] = static_cast<uint8_t>(i * 7 + 3);
     v[0] = 0xFF;
-    v[1] = 0xD8;
+    v[1] = lumeno::jpeg::marker::SOI;
     std::fill(v.begin() + 30, v.begin() + 39, uint8_t{' '});
     std::copy(id.begin(), id.end(), v.begin() + 30);
     return v;
@@ -34,13 +35,13 @@ std::vector<uint8_t> SourceFile(std::string_view id, size_t length) {
 
 // SOI + 18-byte JFIF segment, then a stream ending in EOI.
 std::vector<uint8_t> NewEncoding(size_t streamLength) {
-    std::vector<uint8_t> v = {0xFF, 0xD8, 0xFF, 0xE0, 0, 16};
+    std::vector<uint8_t> v = {0xFF, lumeno::jpeg::marker::SOI, 0xFF, 0xE0, 0, 16};
     v.resize(20, 0x4A);
     v.push_back(0xFF);
-    v.push_back(0xDB);
+    v.push_back(lumeno::jpeg::marker::DQT);
     for (size_t i = 0; i < streamLength; ++i) v.push_back(static_cast<uint8_t>(0x90 + i % 50));
     v.push_back(0xFF);
-    v.push_back(0xD9);
+    v.push_back(lumeno::jpeg::marker::EOI);
     return v;
 }
 
@@ -54,8 +55,8 @@ TEST(MergeShots, KeepsTheSourceHeaderByteForByteAndAppendsTheNewStreamFromByte20
     EXPECT_TRUE(std::equal(source.begin(), source.begin() + 434, merged.bytes.begin()));
     EXPECT_TRUE(std::equal(jpeg.begin() + 20, jpeg.end(), merged.bytes.begin() + 434));
     EXPECT_EQ(merged.bytes[434], 0xFF);
-    EXPECT_EQ(merged.bytes[435], 0xDB);
-    EXPECT_EQ(merged.bytes.back(), 0xD9) << "nothing follows the end-of-image marker";
+    EXPECT_EQ(merged.bytes[435], lumeno::jpeg::marker::DQT);
+    EXPECT_EQ(merged.bytes.back(), lumeno::jpeg::marker::EOI) << "nothing follows the end-of-image marker";
 }
 
 TEST(MergeShots, AcceptsOnlyAJpegOfTheModelHoldingTheWholeHeader) {
@@ -66,7 +67,7 @@ TEST(MergeShots, AcceptsOnlyAJpegOfTheModelHoldingTheWholeHeader) {
         std::string id;
     };
     auto notJpeg = SourceFile("EX-P600", 434);
-    notJpeg[1] = 0xD9;
+    notJpeg[1] = lumeno::jpeg::marker::EOI;
     auto nulPadded = SourceFile("EX-P600", 434);
     nulPadded[37] = nulPadded[38] = 0;
     const Case cases[] = {

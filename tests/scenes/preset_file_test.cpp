@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "core/ProgramState.h"
+#include "imaging/jpeg/JpegMarkers.h"
 #include "scenes/GripRows.h"
 #include "scenes/PresetFile.h"
 #include "scenes/SceneFiles.h"
@@ -72,7 +73,7 @@ TEST_F(PresetFileTest, AnExistingTextFileKeepsItsOtherContent) {
 
 TEST_F(PresetFileTest, PicturesAndUnwritableTargetsAreRefusedAndLeftAlone) {
     const CameraDef& def = P600("de");
-    const std::vector<uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 'J', 'F', 'I', 'F'};
+    const std::vector<uint8_t> jpeg = {0xFF, lumeno::jpeg::marker::SOI, 0xFF, 0xE0, 'J', 'F', 'I', 'F'};
     ASSERT_TRUE(WriteFileBytes(Path("UP600xxx"), jpeg));
     EXPECT_EQ(WritePresetFile(Path("UP600xxx"), def, GripRows(def).Positions()), PresetWrite::NotATextFile);
     EXPECT_EQ(ReadFileBytes(Path("UP600xxx")), jpeg);

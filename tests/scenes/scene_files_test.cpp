@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "core/ProgramState.h"
+#include "imaging/jpeg/JpegMarkers.h"
 #include "scenes/PresetFile.h"
 #include "scenes/SceneFiles.h"
 
@@ -45,7 +46,7 @@ TEST(PresetTargets, PicturesAndBinaryFilesAreNotText) {
     const auto bytes = [](std::initializer_list<int> b) { return std::vector<uint8_t>(b.begin(), b.end()); };
     EXPECT_TRUE(LooksLikeTextFile(bytes({})));
     EXPECT_TRUE(LooksLikeTextFile(bytes({'[', 'a', ']', '\r', '\n', 0xC3, 0xA4})));
-    EXPECT_FALSE(LooksLikeTextFile(bytes({0xFF, 0xD8, 0xFF, 0xE0})));
+    EXPECT_FALSE(LooksLikeTextFile(bytes({0xFF, lumeno::jpeg::marker::SOI, 0xFF, 0xE0})));
     EXPECT_FALSE(LooksLikeTextFile(bytes({'B', 'M', 'x'})));
     EXPECT_FALSE(LooksLikeTextFile(bytes({'a', 'b', 0, 'c'})));
     std::vector<uint8_t> late(5000, 'a');

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "core/ProgramState.h"
+#include "imaging/jpeg/JpegMarkers.h"
 #include "scenes/SceneFiles.h"
 #include "scenes/ScenePicture.h"
 #include "scenes/SceneTexts.h"
@@ -52,9 +53,11 @@ TEST_F(ScenePictureTest, EncodesIntoAFreshJfifFileThatDecodes) {
     const auto jpg = ReadFileBytes(state.ProgramPath(kWorkJpg));
     ASSERT_TRUE(jpg && jpg->size() > 20);
     const std::vector<uint8_t> prefix(jpg->begin(), jpg->begin() + 11);
-    EXPECT_EQ(prefix, (std::vector<uint8_t>{0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0}));
+    EXPECT_EQ(prefix,
+              (std::vector<uint8_t>{0xFF, lumeno::jpeg::marker::SOI, 0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0}));
     EXPECT_EQ((*jpg)[20], 0xFF);
-    EXPECT_EQ((*jpg)[21], 0xDB) << "the stream after the JFIF segment starts with a quantisation table";
+    EXPECT_EQ((*jpg)[21], lumeno::jpeg::marker::DQT)
+        << "the stream after the JFIF segment starts with a quantisation table";
     EXPECT_EQ(QImage(Work(kWorkJpg)).size(), QSize(160, 120));
     EXPECT_TRUE(QFile::exists(Work(kWorkBmp)));
 

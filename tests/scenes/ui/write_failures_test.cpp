@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "imaging/jpeg/JpegMarkers.h"
 #include "platform/SafeWrite.h"
 #include "scenes/BestshotFile.h"
 #include "scenes/MergeShots.h"
@@ -30,7 +31,8 @@ void Click(QWidget* w) {
     QCoreApplication::sendEvent(w, &release);
 }
 
-const std::vector<uint8_t> kGoodFile = {0xFF, 0xD8, 'g', 'o', 'o', 'd', 0xFF, 0xD9};
+const std::vector<uint8_t> kGoodFile = {0xFF, lumeno::jpeg::marker::SOI, 'g', 'o', 'o', 'd',
+                                        0xFF, lumeno::jpeg::marker::EOI};
 
 class WriteFailures : public test::GripFixture {
 protected:
