@@ -1,5 +1,7 @@
 #include "platform/FileHelpers.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -35,6 +37,11 @@ bool MatchOne(const std::u32string& pat, size_t p, char32_t c, size_t& next) {
 }
 
 }  // namespace
+
+bool NameExists(const std::string& path) {
+    struct stat st;
+    return !path.empty() && ::lstat(path.c_str(), &st) == 0;
+}
 
 bool FileExists(const std::string& path) {
     if (path.empty()) return false;

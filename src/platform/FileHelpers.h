@@ -10,6 +10,10 @@ namespace lumeno {
 // True when `path` names a file whose length can be read; a folder or an empty path gives false.
 bool FileExists(const std::string& path);
 
+// True when anything (a file, a folder, a link, even a dangling one) stands under that
+// name; an empty path gives false.
+bool NameExists(const std::string& path);
+
 // The text after the last "/" or "\", or the whole text when it has neither.
 std::string FileNameOfPath(std::string_view path);
 

@@ -15,6 +15,8 @@
 #include <optional>
 #include <random>
 
+#include "platform/FileHelpers.h"
+
 namespace lumeno {
 
 namespace write_faults {
@@ -232,11 +234,6 @@ int Link(const std::string& from, const std::string& to) {
 }
 
 bool Unsupported(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP; }
-
-bool NameExists(const std::string& path) {
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;
-}
 
 // Gives the finished temporary file the name `path` unless that name is taken.
 int PlaceNew(const std::string& temporary, const std::string& path) {

@@ -1,7 +1,5 @@
 #include "imaging/conversion/ConversionNames.h"
 
-#include <sys/stat.h>
-
 #include <limits>
 
 #include "platform/FileHelpers.h"
@@ -36,16 +34,11 @@ bool IsValidStartNumber(std::string_view number) {
     return characters == 4;
 }
 
-bool TargetNameExists(const std::string& path) {
-    struct stat st;
-    return !path.empty() && ::lstat(path.c_str(), &st) == 0;
-}
-
 bool TargetNamesTaken(const AlbumState& album) {
     bool taken = false;
     std::string number = album.AlbumNameNumber;
     for (int i = 0; i < album.AlbumFileCount; ++i) {
-        if (TargetNameExists(AlbumTargetName(album.AlbumTargetDir, number))) taken = true;
+        if (NameExists(AlbumTargetName(album.AlbumTargetDir, number))) taken = true;
         number = NextNameNumber(number);
     }
     return taken;

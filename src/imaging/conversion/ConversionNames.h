@@ -25,10 +25,6 @@ std::string AlbumTargetName(std::string_view targetDir, std::string_view number)
 // are allowed.
 bool IsValidStartNumber(std::string_view number);
 
-// True when something (a file, a folder, a link) is in the way of a target name: the
-// run never writes there.
-bool TargetNameExists(const std::string& path);
-
 // True when any of the AlbumFileCount names from AlbumNameNumber on exists in the
 // target folder; every name is tested.
 bool TargetNamesTaken(const AlbumState& album);

@@ -78,7 +78,7 @@ ConversionRun::Result ConversionRun::Run() {
         // whose name is taken is not prepared unless the name is free at its turn.
         for (; submitted < std::min(count, i + 1 + ahead); ++submitted) {
             const size_t k = size_t(submitted);
-            if (!TargetNameExists(AlbumTargetName(targetDir, submittedNumber))) {
+            if (!NameExists(AlbumTargetName(targetDir, submittedNumber))) {
                 jobs[k] = pool.Submit(files[k], now.ShrinkIndex, now.Quality, previewSize);
                 prepared[k] = now;
             }
@@ -87,7 +87,7 @@ ConversionRun::Result ConversionRun::Run() {
 
         Picture picture{files[size_t(i)], AlbumTargetName(targetDir, number), Outcome::Failed, {}};
         auto& job = jobs[size_t(i)];
-        if (TargetNameExists(picture.Target)) {
+        if (NameExists(picture.Target)) {
             picture.Result = Outcome::Exists;
             if (job) pool.Cancel(job);
         } else {
