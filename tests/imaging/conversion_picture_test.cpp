@@ -7,6 +7,7 @@
 #include "ConversionFixtures.h"
 #include "imaging/conversion/ConversionPicture.h"
 #include "imaging/raster/PictureFile.h"
+#include "imaging/raster/ReducedDecode.h"
 
 namespace lumeno::test {
 namespace {

@@ -19,15 +19,10 @@ QImage LoadPictureForSize(const std::string& FileName, std::optional<QSize> targ
 
 int64_t PreparationCost(const std::string& source, int16_t shrinkIndex) {
     QImageReader reader(QString::fromStdString(source));
-    const QSize full = reader.size();
-    if (!full.isValid() || int64_t(full.width()) * full.height() > kMostPicturePixels) return 0;
-    const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
-    const int decodedBits = bits > 0 ? bits : 32;
     const std::optional<QSize> size = ShrinkSize(shrinkIndex);
-    QSize decoded = full;
-    if (size && reader.format() == "jpeg")
-        if (const auto reduced = PlanReducedDecode(full, bits, *size, true)) decoded = reduced->Size;
-    int64_t cost = DecodedBytes(decoded, decodedBits) + DecodedBytes(decoded, std::min(decodedBits, 24));
+    const DecodePlan plan = PlanDecode(reader, size, true);
+    if (!plan.Full.isValid() || int64_t(plan.Full.width()) * plan.Full.height() > kMostPicturePixels) return 0;
+    int64_t cost = DecodedBytes(plan.Decoded(), plan.Bits) + DecodedBytes(plan.Decoded(), std::min(plan.Bits, 24));
     if (size) cost += DecodedBytes(*size, 24);
     return cost;
 }

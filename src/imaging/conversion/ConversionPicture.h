@@ -12,7 +12,6 @@
 #include <QSize>
 
 #include "imaging/jpeg/cJpeg.h"
-#include "imaging/raster/ReducedDecode.h"
 
 namespace lumeno {
 

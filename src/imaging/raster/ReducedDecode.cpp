@@ -43,17 +43,22 @@ std::optional<ReducedDecode> PlanReducedDecode(QSize full, int bitsPerPixel, QSi
     return reduced;
 }
 
+DecodePlan PlanDecode(QImageReader& reader, std::optional<QSize> target, bool exactFractions) {
+    DecodePlan plan;
+    plan.Full = reader.size();
+    if (const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel(); bits > 0) plan.Bits = bits;
+    if (target && plan.Full.isValid() && reader.format() == "jpeg")
+        plan.Reduced = PlanReducedDecode(plan.Full, plan.Bits, *target, exactFractions);
+    return plan;
+}
+
 void SetUpReducedDecode(QImageReader& reader, QSize target, bool exactFractions) {
-    if (reader.format() != "jpeg") return;
-    const QSize full = reader.size();
-    if (!full.isValid()) return;
-    const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
-    const std::optional<ReducedDecode> reduced = PlanReducedDecode(full, bits, target, exactFractions);
-    if (!reduced) return;
+    const DecodePlan plan = PlanDecode(reader, target, exactFractions);
+    if (!plan.Reduced) return;
     // A clip of the whole picture decodes exactly as none; a smaller one keeps the
     // decoder on its exact fraction (a size it cannot reach exactly would be stretched).
-    if (reduced->Clip.size() != full) reader.setClipRect(reduced->Clip);
-    reader.setScaledSize(reduced->Size);
+    if (plan.Reduced->Clip.size() != plan.Full) reader.setClipRect(plan.Reduced->Clip);
+    reader.setScaledSize(plan.Reduced->Size);
 }
 
 }  // namespace lumeno

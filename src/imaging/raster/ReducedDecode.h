@@ -34,6 +34,18 @@ qint64 DecodedBytes(QSize size, int bitsPerPixel);
 // would decode at `bitsPerPixel` (0 when unknown), or none for a full decode.
 std::optional<ReducedDecode> PlanReducedDecode(QSize full, int bitsPerPixel, QSize target, bool exactFractions);
 
+// What a reader would decode, judged from the file's header alone: the picture's full
+// size (invalid when the header gives none), the bits a pixel takes once decoded (32
+// when unknown), and for a JPEG with a `target` the reduced decode PlanReducedDecode
+// chooses, if any.
+struct DecodePlan {
+    QSize Full;
+    int Bits = 32;
+    std::optional<ReducedDecode> Reduced;
+    QSize Decoded() const { return Reduced ? Reduced->Size : Full; }
+};
+DecodePlan PlanDecode(QImageReader& reader, std::optional<QSize> target, bool exactFractions);
+
 // Sets up `reader` (a JPEG; others are left alone) to decode a picture that covers
 // `target`. With `exactFractions`, an exact fraction is taken as before. A decode that
 // would not have fitted the toolkit's former allocation limit takes the smallest
