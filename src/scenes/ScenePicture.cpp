@@ -116,6 +116,13 @@ int EncodeScenePictureFile(const ProgramState& state, const QImage& picture) {
     return error;
 }
 
+void ShowPictureLoadError(const ProgramState& state, Dialogs& dialogs, QWidget* parent, int errorNumber) {
+    const std::string& lang = state.LanguageCode;
+    if (!IsKnownLanguage(lang)) return;
+    const SceneMessage m = PictureLoadError(lang, errorNumber);
+    dialogs.Message(parent, Q(m.text), Q(m.title), MsgIcon::Exclamation);
+}
+
 void ShowEncodingError(const ProgramState& state, Dialogs& dialogs, QWidget* parent, int errorNumber) {
     const std::string& lang = state.LanguageCode;
     if (!IsKnownLanguage(lang)) return;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "imaging/ImagingError.h"
+
 class QWidget;
 
 namespace lumeno {
@@ -31,6 +33,11 @@ bool EncodeBestshotPicture(const ProgramState& state, Dialogs& dialogs, QWidget*
 
 // The encoding alone: 0 on success, otherwise the error number, with temp.jpg removed.
 int EncodeScenePictureFile(const ProgramState& state, const QImage& picture);
+
+// The message of a failed picture load (error number of LoadScenePicture) in the user's
+// language (none for another language).
+void ShowPictureLoadError(const ProgramState& state, Dialogs& dialogs, QWidget* parent,
+                          int errorNumber = imaging_error::kInvalidPicture);
 
 // The message of a failed encoding in the user's language (none for another language).
 void ShowEncodingError(const ProgramState& state, Dialogs& dialogs, QWidget* parent, int errorNumber);

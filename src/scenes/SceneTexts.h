@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Language.h"
+#include "imaging/ImagingError.h"
 #include "scenes/BestshotFile.h"
 
 #include <span>
@@ -49,7 +50,7 @@ SceneMessage UnknownModelMessage(std::string_view lang, const std::string& id);
 SceneMessage NotImportedMessage(std::string_view lang, const std::vector<std::string>& lines);
 // The load error for the error number of the failed load: one that says the picture is
 // too large for 480 (more pixels than a picture may have), the general one otherwise.
-SceneMessage PictureLoadError(std::string_view lang, int errorNumber = 481);
+SceneMessage PictureLoadError(std::string_view lang, int errorNumber = imaging_error::kInvalidPicture);
 
 // Encoding the scene picture; 481 is a picture that cannot be loaded or saved.
 inline constexpr int kPictureError = 481;

@@ -265,9 +265,7 @@ void frmGrip::CmbPreset_Click(int position) {
     const std::optional<QImage> picture = LoadScenePicture(PresetPicturePath(ctx_.state, preset));
     if (!picture) {
         // A preset whose picture is missing keeps the scene picture there was.
-        const SceneMessage m = PictureLoadError(ctx_.state.LanguageCode);
-        if (IsKnownLanguage(ctx_.state.LanguageCode))
-            ctx_.dialogs.Message(this, ToQString(m.text), ToQString(m.title), MsgIcon::Exclamation);
+        ShowPictureLoadError(ctx_.state, ctx_.dialogs, this);
         return;
     }
     UseScenePicture(*picture);
@@ -317,9 +315,7 @@ void frmGrip::LoadPictureOrBestshot(const std::string& path) {
     int error = 0;
     const std::optional<QImage> picture = LoadScenePicture(path, &error);
     if (!picture) {
-        const SceneMessage m = PictureLoadError(ctx_.state.LanguageCode, error);
-        if (IsKnownLanguage(ctx_.state.LanguageCode))
-            ctx_.dialogs.Message(this, ToQString(m.text), ToQString(m.title), MsgIcon::Exclamation);
+        ShowPictureLoadError(ctx_.state, ctx_.dialogs, this, error);
         return;
     }
     UseScenePicture(*picture);

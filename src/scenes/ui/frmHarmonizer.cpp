@@ -110,8 +110,7 @@ void frmHarmonizer::ShowMessage(const std::string& title, const std::string& tex
 }
 
 void frmHarmonizer::ShowLoadError(int errorNumber) {
-    const SceneMessage m = PictureLoadError(ctx_.state.LanguageCode, errorNumber);
-    ShowMessage(m.title, m.text);
+    ShowPictureLoadError(ctx_.state, ctx_.dialogs, this, errorNumber);
 }
 
 void frmHarmonizer::ImgBestshotSource_Click() {
