@@ -111,7 +111,7 @@ int DownloadFile(const std::string& url, const std::string& localFile, int timeo
         QUrl redirect;
         const int status = Fetch(net, current, body, std::max<int64_t>(maxBytes, 0), deadline, redirect);
         if (status == kDownloadOk) {
-            const auto bytes = std::span(reinterpret_cast<const uint8_t*>(body.constData()), size_t(body.size()));
+            const std::string_view bytes(body.constData(), size_t(body.size()));
             return WriteFileReplacing(localFile, bytes) == 0 ? kDownloadOk : kDownloadFileError;
         }
         if (status != -1) return status;

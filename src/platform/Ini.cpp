@@ -127,7 +127,7 @@ Load LoadFile(const std::string& file, std::string& bytes) {
 }
 
 bool SaveFile(const std::string& file, const std::string& bytes) {
-    return WriteFileReplacing(file, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) == 0;
+    return WriteFileReplacing(file, std::string_view(bytes)) == 0;
 }
 
 // Names that would change the file's structure if written cannot be stored.

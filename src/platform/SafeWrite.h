@@ -13,12 +13,18 @@
 
 namespace lumeno {
 
-// 0 on success, else the errno of the first failing step. On failure the target is byte for byte as it
-// was and no temporary file remains.
-int WriteFileReplacing(const std::string& path,
-                       std::span<const uint8_t> bytes);  // temp in same folder, write, fsync, close, rename over
-int WriteFileNew(const std::string& path,
-                 std::span<const uint8_t> bytes);  // never replaces: EEXIST when the name is taken
+// Both return 0 on success, else the errno of the first failing step. On failure the
+// target is byte for byte as it was and no temporary file remains.
+
+// Replaces (or creates) `path`: a temporary file in the same folder is written, synced,
+// closed and renamed over it.
+int WriteFileReplacing(const std::string& path, std::span<const uint8_t> bytes);
+// The same for bytes held as characters (a text, a toolkit byte array).
+inline int WriteFileReplacing(const std::string& path, std::string_view bytes) {
+    return WriteFileReplacing(path, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+}
+// Creates `path` the same way but never replaces it: EEXIST when the name is taken.
+int WriteFileNew(const std::string& path, std::span<const uint8_t> bytes);
 
 // True for the name (not the path) of a temporary file made by the two writers:
 // "." + the target's name + ".part-" + six letters or digits. Such a name never ends

@@ -86,8 +86,7 @@ int EncodeScenePictureFile(const ProgramState& state, const QImage& picture) {
     try {
         const QByteArray bitmap = BitmapBytes(picture);
         if (bitmap.isEmpty()) throw ImagingError(imaging_error::kInvalidPicture, "Invalid picture: " + bmp);
-        const auto* data = reinterpret_cast<const uint8_t*>(bitmap.constData());
-        if (const int written = WriteFileReplacing(bmp, std::span(data, size_t(bitmap.size())))) {
+        if (const int written = WriteFileReplacing(bmp, std::string_view(bitmap.constData(), size_t(bitmap.size())))) {
             // A full or failing disk is no fault of the picture; any other refusal to
             // save the picture counts as the picture error.
             if (written == ENOSPC || written == EDQUOT || written == EIO) throw FileError(written, bmp);
