@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "scenes/BestshotFile.h"
+
 namespace lumeno {
 
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-
-size_t HeaderLengthOf(const CameraDef& def) { return def.HeaderLength > 0 ? static_cast<size_t>(def.HeaderLength) : 0; }
 
 // Value bytes a row takes: 1 to 3 in every table; anything else names nothing.
 int ValueBytes(const CameraDef& def, int p) {

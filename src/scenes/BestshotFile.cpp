@@ -17,7 +17,7 @@ constexpr size_t kModelIdLength = 9;
 
 BestshotBuild BuildBestshotBytes(std::span<const uint8_t> headerTemplate, std::span<const uint8_t> jpeg,
                                  const CameraDef& def, const RowPositions& rows) {
-    const size_t headerLength = def.HeaderLength > 0 ? static_cast<size_t>(def.HeaderLength) : 0;
+    const size_t headerLength = HeaderLengthOf(def);
     if (headerLength == 0 || headerTemplate.size() < headerLength) return {BuildError::TemplateTooShort, {}};
     if (jpeg.size() <= kJfifPrefixLength) return {BuildError::PictureMissing, {}};
 
@@ -50,7 +50,7 @@ BuildError BuildBestshotFile(const ProgramState& state, int code, const RowPosit
 }
 
 bool IsCompleteBestshot(std::span<const uint8_t> file, const CameraDef& def) {
-    const size_t headerLength = def.HeaderLength > 0 ? static_cast<size_t>(def.HeaderLength) : 0;
+    const size_t headerLength = HeaderLengthOf(def);
     return file.size() > std::max<size_t>(headerLength, 2) && jpeg::BeginsWithSOI(file);
 }
 

@@ -40,6 +40,11 @@ BestshotBuild BuildBestshotBytes(std::span<const uint8_t> headerTemplate, std::s
 // no stale file can be saved.
 BuildError BuildBestshotFile(const ProgramState& state, int code, const RowPositions& rows);
 
+// The length of the model's header part; 0 for a record without one.
+inline size_t HeaderLengthOf(const CameraDef& def) {
+    return def.HeaderLength > 0 ? static_cast<size_t>(def.HeaderLength) : 0;
+}
+
 // True when `file` can be a whole BEST SHOT file of the model: a JPEG start and more
 // than HeaderLength bytes. An empty or cut file (a full disk) is not one.
 bool IsCompleteBestshot(std::span<const uint8_t> file, const CameraDef& def);

@@ -13,8 +13,6 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
-size_t HeaderLengthOf(const CameraDef& def) { return def.HeaderLength > 0 ? static_cast<size_t>(def.HeaderLength) : 0; }
-
 }  // namespace
 
 SourceCheck CheckTransferSource(std::span<const uint8_t> leading, const CameraDef& def) {

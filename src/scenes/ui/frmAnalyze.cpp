@@ -14,6 +14,7 @@
 #include "core/ui/Artwork.h"
 #include "platform/Dialogs.h"
 #include "scenes/AnalyzerReport.h"
+#include "scenes/BestshotFile.h"
 #include "scenes/SceneFiles.h"
 #include "scenes/ScenePicture.h"
 #include "scenes/SceneTexts.h"
@@ -118,7 +119,7 @@ void frmAnalyze::AnalyzeBestshotFile(const std::string& path) {
     if (ctx_.state.CameraType == 0) return;  // no model, no template
     const CameraDef& def = ctx_.state.Def(ctx_.state.CameraType);
     TxtAnalyzeResult->clear();
-    const size_t headerLength = def.HeaderLength > 0 ? static_cast<size_t>(def.HeaderLength) : 0;
+    const size_t headerLength = HeaderLengthOf(def);
     const auto showUnreadable = [&](AnalyzerUnreadable what, const std::string& name) {
         const SceneMessage m = AnalyzerReadErrorMessage(ctx_.state.LanguageCode, what, name);
         if (IsKnownLanguage(ctx_.state.LanguageCode))
