@@ -46,8 +46,11 @@ std::optional<ReducedDecode> PlanReducedDecode(QSize full, int bitsPerPixel, QSi
 DecodePlan PlanDecode(QImageReader& reader, std::optional<QSize> target, bool exactFractions) {
     DecodePlan plan;
     plan.Full = reader.size();
-    if (const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel(); bits > 0) plan.Bits = bits;
-    if (target && plan.Full.isValid() && reader.format() == "jpeg")
+    if (!plan.Full.isValid()) return plan;  // no header to judge by
+    // The toolkit has no pixel layout for an invalid format: ask only for a real one.
+    if (const QImage::Format format = reader.imageFormat(); format != QImage::Format_Invalid)
+        if (const int bits = QImage::toPixelFormat(format).bitsPerPixel(); bits > 0) plan.Bits = bits;
+    if (target && reader.format() == "jpeg")
         plan.Reduced = PlanReducedDecode(plan.Full, plan.Bits, *target, exactFractions);
     return plan;
 }
