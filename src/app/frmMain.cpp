@@ -27,6 +27,7 @@
 #include "info/ui/frmUpdate.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
+#include "platform/Waiting.h"
 #include "scenes/ui/frmAnalyze.h"
 #include "scenes/ui/frmGrip.h"
 #include "scenes/ui/frmHarmonizer.h"
@@ -234,7 +235,13 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 void frmMain::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program: every other window is unloaded
     // first, the most recently loaded first, each doing its own unload handling.
-    ctx_.windows.UnloadAllExcept(this);
+    // While code waits inside a window (a download, a conversion), freeing windows
+    // would pull them from under it: the waits are ended instead, the event loops
+    // left, and what is still loaded is unloaded once the program's loop has returned.
+    if (Waiting::AnyRunning())
+        Waiting::EndAll();
+    else
+        ctx_.windows.UnloadAllExcept(this);
     event->accept();
     QCoreApplication::quit();
 }

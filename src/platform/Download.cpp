@@ -11,6 +11,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/DropUserInput.h"
 #include "platform/SafeWrite.h"
+#include "platform/Waiting.h"
 
 namespace lumeno {
 namespace {
@@ -100,10 +101,16 @@ int DownloadFile(const std::string& url, const std::string& localFile, int timeo
     if (!IsWebUrl(current)) return kDownloadBadUrl;
 
     BusyCursor busy;
-    DropUserInput noInput;
-    QNetworkAccessManager net;
     QTimer deadline;
     deadline.setSingleShot(true);
+    bool ended = false;
+    // Ending the wait brings its deadline forward to now.
+    const Waiting wait([&] {
+        ended = true;
+        deadline.start(0);
+    });
+    DropUserInput noInput;
+    QNetworkAccessManager net;
     deadline.start(timeoutMs);
 
     QByteArray body;
@@ -114,7 +121,7 @@ int DownloadFile(const std::string& url, const std::string& localFile, int timeo
             const std::string_view bytes(body.constData(), size_t(body.size()));
             return WriteFileReplacing(localFile, bytes) == 0 ? kDownloadOk : kDownloadFileError;
         }
-        if (status != -1) return status;
+        if (status != -1) return ended && status == kDownloadTimedOut ? kDownloadEnded : status;
         if (redirects == kMaxRedirects) return kDownloadTooManyRedirects;
         if (!IsWebUrl(redirect)) return kDownloadBadUrl;
         current = redirect;

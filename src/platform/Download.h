@@ -16,6 +16,7 @@ enum DownloadStatus : int {
     kDownloadTooManyRedirects = 6,
     kDownloadIncomplete = 7,  // fewer bytes than the server announced
     kDownloadTooLarge = 8,    // more bytes than the caller allows
+    kDownloadEnded = 9,       // the wait was ended early (the program is closing)
 };
 
 inline constexpr int kDownloadTimeoutMs = 20000;
@@ -26,7 +27,8 @@ inline constexpr int64_t kDownloadMaxBytes = 8 * 1024 * 1024;
 // to http or https. A longer answer is not read past the bound. The answer is held in
 // memory and written only on success, through a temporary file in the target's folder
 // that replaces `localFile`; a failure leaves an earlier file as it was and no
-// temporary behind. User input made meanwhile is dropped.
+// temporary behind. User input made meanwhile is dropped; the download is a Waiting,
+// and ending it gives kDownloadEnded.
 int DownloadFile(const std::string& url, const std::string& localFile, int timeoutMs = kDownloadTimeoutMs,
                  int64_t maxBytes = kDownloadMaxBytes);
 

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "platform/Waiting.h"
+
 namespace lumeno {
 
 DropUserInput::DropUserInput() {
@@ -11,7 +13,7 @@ DropUserInput::DropUserInput() {
 
 DropUserInput::~DropUserInput() {
     if (QCoreApplication* app = QCoreApplication::instance()) {
-        QCoreApplication::processEvents();
+        HandlePendingEvents();
         app->removeEventFilter(this);
     }
 }

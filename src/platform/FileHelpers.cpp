@@ -2,10 +2,11 @@
 
 #include <sys/stat.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+
+#include "platform/Waiting.h"
 
 namespace lumeno {
 namespace {
@@ -79,7 +80,7 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
 }
 
 int FindFiles(const std::string& folder, std::string_view pattern, std::vector<std::string>& names, int& count) {
-    QCoreApplication::processEvents();
+    HandlePendingEvents();
 
     std::string prefix = folder;
     if (prefix.empty() || prefix.back() != '/') prefix += '/';

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +22,7 @@
 #include "imaging/conversion/ConversionSettings.h"
 #include "platform/Dialogs.h"
 #include "platform/FileHelpers.h"
+#include "platform/Waiting.h"
 
 namespace lumeno {
 
@@ -56,8 +56,6 @@ public:
 private:
     QWidget* window_;
 };
-
-void Yield() { QCoreApplication::processEvents(); }
 
 }  // namespace
 
@@ -190,10 +188,10 @@ void frmAlbum::btnBrowseSource_Click() {
     album_.AlbumFileList.clear();
     {
         WindowBusy busy(this);
-        Yield();
+        HandlePendingEvents();
         ListAlbumFiles(album_, album_.AlbumSourceDir);
     }
-    Yield();
+    HandlePendingEvents();
     if (IsKnownLanguage(ctx_.state.LanguageCode))
         lblFoundFiles->setText(ToQString(FoundFilesText(album_.AlbumFileCount, ctx_.state.LanguageCode)));
 }
@@ -246,6 +244,8 @@ void frmAlbum::BtnConvert_Click() {
     PrgAlbum->show();
     ConversionRun::Result result;
     {
+        // Closing the program stops the run after its current picture.
+        const Waiting run([this] { album_.AlbumStopRequested = true; });
         WindowBusy busy(this);
         CmdStop->show();
         LblCounter->show();
@@ -260,7 +260,7 @@ void frmAlbum::BtnConvert_Click() {
         };
         callbacks.PreviewSize = ImgOriginal->size();
         callbacks.Preview = [this](const QImage& picture) { ImgOriginal->setPixmap(QPixmap::fromImage(picture)); };
-        callbacks.Yield = Yield;
+        callbacks.Yield = HandlePendingEvents;
         result = ConversionRun(ctx_.state, std::move(callbacks)).Run();
     }
     PrgAlbum->hide();
