@@ -7,11 +7,13 @@
 #include "core/ui/Artwork.h"
 #include "core/ui/DesignFont.h"
 #include "core/ui/WindowRegistry.h"
+#include "core/ui/WindowsComboStyle.h"
 #include "platform/SingleInstance.h"
 #include "platform/ui/QtDialogs.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    lumeno::UseWindowsComboStyle();
     lumeno::UseDesignFont();
     QApplication::setWindowIcon(lumeno::ProgramIcon());
 

@@ -1,5 +1,6 @@
 // Every text a window shows must be there whole: labels, buttons, check boxes and
-// closed lists, in both languages, measured with each control's own font.
+// lists, in both languages, measured with each control's own font. A closed list may
+// cut a choice it has no room for, with "…", when its tool tip holds the whole text.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -11,10 +12,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,7 @@
 #include "core/ui/ControlHelpers.h"
 #include "scenes/ui/frmGrip.h"
 #include "support/ui/EveryWindow.h"
+#include "support/ui/PaintedText.h"
 #include "support/ui/TestProgram.h"
 
 namespace lumeno {
@@ -31,6 +35,7 @@ namespace {
 using test::TestProgram;
 
 constexpr int kUnbounded = 100000;
+constexpr QChar kEllipsis = u'…';
 
 // What a text needs within `width` (wrapped when `flags` say so; alignment only
 // places it). A final line break counts for nothing: its empty line shows nothing.
@@ -43,6 +48,7 @@ struct Finding {
     std::string where;
     QString text;
     QSize needed, room;
+    std::string remark;
 };
 
 class CutTexts {
@@ -68,15 +74,19 @@ public:
         for (const Finding& f : found_)
             report += f.where + " \"" + f.text.toStdString() + "\" needs " + std::to_string(f.needed.width()) + "x" +
                       std::to_string(f.needed.height()) + ", has " + std::to_string(f.room.width()) + "x" +
-                      std::to_string(f.room.height()) + "\n";
+                      std::to_string(f.room.height()) + f.remark + "\n";
         return report;
     }
 
 private:
     void Note(const QWidget& w, const QString& text, QSize needed, QRect room) {
         if (needed.width() <= room.width() && needed.height() <= room.height()) return;
+        Add(w, text, needed, room);
+    }
+
+    void Add(const QWidget& w, const QString& text, QSize needed, QRect room, std::string remark = {}) {
         const QString name = w.objectName().isEmpty() ? QString::fromUtf8(w.metaObject()->className()) : w.objectName();
-        found_.push_back({(window_ + "/" + name).toStdString(), text, needed, room.size()});
+        found_.push_back({(window_ + "/" + name).toStdString(), text, needed, room.size(), std::move(remark)});
     }
 
     void CheckLabel(const QLabel& label) {
@@ -112,34 +122,52 @@ private:
         Note(button, button.text(), Needed(button.fontMetrics(), room.width(), flags, button.text()), room);
     }
 
-    // A closed list shows its chosen item in its edit field; every item can be chosen.
-    // Where the field is too narrow the list's tool tip must carry the whole text.
+    // A list shows its chosen item in its edit field, and every item of a closed list can
+    // be chosen. What a closed list paints counts: the whole choice, or where it has no
+    // room for that, the choice cut with "…" and whole in the list's tool tip.
     void CheckCombo(QComboBox& combo) {
         if (combo.isEditable()) {
-            CheckChoice(combo, false);
+            const QString text = combo.currentText();
+            if (!text.isEmpty()) Note(combo, text, Needed(combo.fontMetrics(), kUnbounded, 0, text), ChoiceRoom(combo));
             return;
         }
         const int chosen = combo.currentIndex();
         for (int i = 0; i < combo.count(); ++i) {
             combo.setCurrentIndex(i);
-            CheckChoice(combo, true);
+            CheckChoice(combo);
         }
         combo.setCurrentIndex(chosen);
     }
 
-    void CheckChoice(const QComboBox& combo, bool tipWillDo) {
+    void CheckChoice(QComboBox& combo) {
         const QString text = combo.currentText();
         if (text.isEmpty()) return;
+        const QRect room = ChoiceRoom(combo);
+        const QSize needed = Needed(combo.fontMetrics(), kUnbounded, 0, text);
+        const QString shown = test::PaintedText(combo);
+        if (shown == text) {
+            Note(combo, text, needed, room);
+            return;
+        }
+        const bool fits = needed.width() <= room.width() && needed.height() <= room.height();
+        const bool cut = shown.endsWith(kEllipsis) && text.startsWith(shown.chopped(1));
+        if (!fits && cut && ToolTipOf(combo) == text) {
+            Note(combo, shown, Needed(combo.fontMetrics(), kUnbounded, 0, shown), room);
+            return;
+        }
+        Add(combo, text, needed, room,
+            " but shows \"" + shown.toStdString() + "\"" + (cut && !fits ? " without the whole text as tool tip" : ""));
+    }
+
+    // The edit field, after the current item's icon, one pixel in from each side.
+    static QRect ChoiceRoom(const QComboBox& combo) {
         QStyleOptionComboBox option;
         option.initFrom(&combo);
         option.editable = combo.isEditable();
-        option.currentText = text;
+        option.currentText = combo.currentText();
         QRect room = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
         if (!combo.itemIcon(combo.currentIndex()).isNull()) room.setLeft(room.left() + combo.iconSize().width() + 4);
-        room.adjust(1, 0, -1, 0);
-        const QSize needed = Needed(combo.fontMetrics(), room.width(), 0, text);
-        if (tipWillDo && needed.width() > room.width() && ToolTipOf(const_cast<QComboBox&>(combo)) == text) return;
-        Note(combo, text, needed, room);
+        return room.adjusted(1, 0, -1, 0);
     }
 
     // The tool tip a user sees when resting the mouse on `w`.
@@ -170,7 +198,7 @@ TEST(TextFits, EveryWindowShowsItsWholeTextsInBothLanguages) {
     }
 }
 
-TEST(TextFits, SceneEditorShowsTheRowsAndChoicesOfEveryModelWhole) {
+TEST(TextFits, SceneEditorShowsTheRowsAndChoicesOfEveryModel) {
     for (const char* language : {"de", "uk"}) {
         TestProgram program;
         test::FillProgramFolder(program);
@@ -187,6 +215,7 @@ TEST(TextFits, SceneEditorShowsTheRowsAndChoicesOfEveryModelWhole) {
 
 TEST(TextFits, TextsTooLongForTheirControlsAreReported) {
     const QString tooLong = "Eine viel zu lange Beschriftung, die nicht hineinpasst";
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
     QWidget window;
     window.resize(400, 300);
     auto* label = new QLabel(tooLong, &window);
@@ -202,13 +231,18 @@ TEST(TextFits, TextsTooLongForTheirControlsAreReported) {
     auto* check = new QCheckBox(tooLong, &window);
     check->setObjectName("check");
     check->setGeometry(10, 110, 90, 17);
-    auto* combo = new QComboBox(&window);  // not one of the program's lists: no whole-text tip
+    // Every closed list cuts what it cannot hold with "…"; the program's lists also show
+    // the whole text as their tool tip, others do not.
+    auto* combo = new QComboBox(&window);
     combo->setObjectName("combo");
     combo->addItems({"kurz", tooLong});
     combo->setGeometry(10, 140, 90, 21);
-    // One of the program's lists shows a text it cannot hold whole as its tool tip.
     auto* programCombo = Make<QComboBox>(&window, "programCombo", TwipsPlace{150, 2850, 1350, 315});
     programCombo->addItems({"kurz", tooLong});
+    // A style that lets the edit field cut the text mid-word.
+    auto* fusionCombo = Make<QComboBox>(&window, "fusionCombo", TwipsPlace{1650, 2850, 1350, 315});
+    fusionCombo->setStyle(fusion.get());
+    fusionCombo->addItems({"kurz", tooLong});
     auto* fits = new QLabel("kurz", &window);
     fits->setGeometry(10, 220, 90, 17);
     window.show();
@@ -218,7 +252,7 @@ TEST(TextFits, TextsTooLongForTheirControlsAreReported) {
     std::vector<std::string> where;
     for (const Finding& f : cut.Found()) where.push_back(f.where);
     EXPECT_EQ(where, (std::vector<std::string>{"planted/label", "planted/wrapped", "planted/button", "planted/check",
-                                               "planted/combo"}))
+                                               "planted/combo", "planted/fusionCombo"}))
         << cut.Report();
     EXPECT_EQ(combo->currentIndex(), 0) << "the check leaves the list's choice as it was";
 }
