@@ -249,7 +249,16 @@ int PlaceNew(const std::string& temporary, const std::string& path) {
     return Place(temporary, path, 0);
 }
 
+// The read-only attribute: no write bit for anyone. Root is refused too, since the
+// user set it to keep the file.
+bool HasNoWriteBit(const struct stat& st) { return (st.st_mode & 0222) == 0; }
+
 }  // namespace
+
+bool IsWriteProtected(const std::string& path) {
+    struct stat st;
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && HasNoWriteBit(st);
+}
 
 int WriteFileReplacing(const std::string& path, std::span<const uint8_t> bytes) {
     if (path.empty()) return ENOENT;
@@ -265,6 +274,7 @@ int WriteFileReplacing(const std::string& path, std::span<const uint8_t> bytes) 
     std::optional<struct stat> old;
     if (::stat(target.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return EISDIR;
+        if (HasNoWriteBit(st)) return kWriteProtected;
         if (S_ISREG(st.st_mode)) old = st;
     }
     std::string temporary;

@@ -88,6 +88,34 @@ TEST(SafeWrite, ReplacesWholeKeepsPermissionsAndRetriesAnInterruptedWrite) {
     EXPECT_EQ(WriteFileReplacing(folder.Path("no/such/x"), Bytes("x")), ENOENT);
 }
 
+// The read-only attribute (no write bit at all) refuses the write for every user, root
+// too, also through a link; any write bit lets it through.
+TEST(SafeWrite, AWriteProtectedFileIsNeverReplaced) {
+    TempFolder folder;
+    const std::string target = folder.Path("scene.jpe");
+    const std::string link = folder.Path("link.jpe");
+    test::WriteBytes(target, "protected");
+    ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    const QStringList before = FolderEntries(folder.Path());
+    EXPECT_TRUE(IsWriteProtected(target));
+    EXPECT_TRUE(IsWriteProtected(link));
+    EXPECT_EQ(WriteFileReplacing(target, Bytes("replaced")), kWriteProtected);
+    EXPECT_EQ(WriteFileReplacing(link, Bytes("replaced")), kWriteProtected);
+    EXPECT_EQ(ReadBytes(target), "protected");
+    EXPECT_EQ(FolderEntries(folder.Path()), before);
+    struct stat st;
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+
+    ASSERT_EQ(::chmod(target.c_str(), 0404 | 0020), 0);  // one write bit, the group's
+    EXPECT_FALSE(IsWriteProtected(target));
+    EXPECT_EQ(WriteFileReplacing(link, Bytes("replaced")), 0);
+    EXPECT_EQ(ReadBytes(target), "replaced");
+    EXPECT_FALSE(IsWriteProtected(folder.Path()));
+    EXPECT_FALSE(IsWriteProtected(folder.Path("missing")));
+}
+
 TEST(SafeWrite, ANewFileNeverReplacesWhatAppearsMeanwhile) {
     TempFolder folder;
     const std::string target = folder.Path("PCIN0000.jpg");
