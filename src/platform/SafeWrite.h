@@ -2,7 +2,8 @@
 // target's folder, are written, synced and closed, and only then take the target's
 // name. Any failing step leaves the target as it was and removes the temporary file,
 // so a full disk, a pulled card or a killed process never leaves a cut file behind.
-// Paths are UTF-8.
+// Before it writes, each call removes the temporary files that an earlier, killed write
+// of the same target left beside it. Paths are UTF-8.
 #pragma once
 
 #include <cstdint>
@@ -40,9 +41,9 @@ int WriteFileNew(const std::string& path, std::span<const uint8_t> bytes);
 // in the target's extension, so no file listing by extension picks it up.
 bool IsWriteTemporaryName(std::string_view fileName);
 
-// Removes the temporary files that an interrupted write left directly in `folder` for
-// targets whose names begin with `targetPrefix`; returns how many it removed. An empty
-// folder stands for the current folder.
+// Removes the temporary files (regular files only, never a folder or a link) that an
+// interrupted write left directly in `folder` for targets whose names begin with
+// `targetPrefix`; returns how many it removed. An empty folder stands for the current folder.
 int RemoveWriteTemporaries(const std::string& folder, std::string_view targetPrefix);
 
 // Fault injection for tests: the steps of a write that can be made to fail.
