@@ -132,12 +132,53 @@ std::string RandomTag() {
     return tag;
 }
 
+// The target's name inside a temporary file's name, empty for any other name.
+std::string_view TemporaryTarget(std::string_view name) {
+    if (name.size() < 2 + kPartTag.size() + kRandomChars || name.front() != '.') return {};
+    const size_t targetEnd = name.size() - kRandomChars - kPartTag.size();
+    if (name.substr(targetEnd, kPartTag.size()) != kPartTag ||
+        name.substr(name.size() - kRandomChars).find_first_not_of(kAlphabet) != std::string_view::npos)
+        return {};
+    return name.substr(1, targetEnd - 1);
+}
+
+enum class Match { Prefix, Whole };
+
+// Removes the regular files directly in `folder` (empty: the current folder) that are
+// temporary files of a target named `target` (Whole) or beginning with it (Prefix).
+int SweepTemporaries(const std::string& folder, std::string_view target, Match match) {
+    std::string prefix = folder.empty() ? std::string("./") : folder;
+    if (prefix.back() != '/') prefix += '/';
+    DIR* dir = ::opendir(prefix.c_str());
+    if (!dir) return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        const std::string_view of = TemporaryTarget(name);
+        if (of.empty() || (match == Match::Whole ? of != target : !of.starts_with(target))) continue;
+        const std::string path = prefix + std::string(name);
+        struct stat st;
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+// The part of a temporary file's name that stands for its target: the target's name,
+// cut to leave room for the rest within the usual name limit.
+std::string_view TemporaryStem(std::string_view targetName) { return CutName(targetName, kMostNameBytes); }
+
+// Removes what a killed write of `target` left beside it.
+void SweepLeftoversOf(const std::string& target) {
+    const SplitPath parts = Split(target);
+    SweepTemporaries(parts.folder, TemporaryStem(parts.name), Match::Whole);
+}
+
 // Creates a new temporary file beside `target`; the descriptor, or -errno.
 int CreateTemporary(const std::string& target, std::string& temporary) {
     const SplitPath parts = Split(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary =
-            parts.folder + "." + std::string(CutName(parts.name, kMostNameBytes)) + std::string(kPartTag) + RandomTag();
+        temporary = parts.folder + "." + std::string(TemporaryStem(parts.name)) + std::string(kPartTag) + RandomTag();
         if (const int error = Injected(Step::Create)) return -error;
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) return fd;
@@ -249,7 +290,16 @@ int PlaceNew(const std::string& temporary, const std::string& path) {
     return Place(temporary, path, 0);
 }
 
+// The read-only attribute: no write bit for anyone. Root is refused too, since the
+// user set it to keep the file.
+bool HasNoWriteBit(const struct stat& st) { return (st.st_mode & 0222) == 0; }
+
 }  // namespace
+
+bool IsWriteProtected(const std::string& path) {
+    struct stat st;
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && HasNoWriteBit(st);
+}
 
 int WriteFileReplacing(const std::string& path, std::span<const uint8_t> bytes) {
     if (path.empty()) return ENOENT;
@@ -265,8 +315,10 @@ int WriteFileReplacing(const std::string& path, std::span<const uint8_t> bytes) 
     std::optional<struct stat> old;
     if (::stat(target.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return EISDIR;
+        if (HasNoWriteBit(st)) return kWriteProtected;
         if (S_ISREG(st.st_mode)) old = st;
     }
+    SweepLeftoversOf(target);
     std::string temporary;
     if (const int error = WriteTemporary(target, bytes, old ? &*old : nullptr, temporary)) return error;
     RunBeforePlace(temporary);
@@ -281,6 +333,7 @@ int WriteFileReplacing(const std::string& path, std::span<const uint8_t> bytes) 
 int WriteFileNew(const std::string& path, std::span<const uint8_t> bytes) {
     if (path.empty()) return ENOENT;
     if (NameExists(path)) return EEXIST;  // nothing to write for a name that is taken
+    SweepLeftoversOf(path);
     std::string temporary;
     if (const int error = WriteTemporary(path, bytes, nullptr, temporary)) return error;
     RunBeforePlace(temporary);
@@ -292,28 +345,10 @@ int WriteFileNew(const std::string& path, std::span<const uint8_t> bytes) {
     return 0;
 }
 
-bool IsWriteTemporaryName(std::string_view name) {
-    if (name.size() < 2 + kPartTag.size() + kRandomChars || name.front() != '.') return false;
-    const std::string_view tag = name.substr(name.size() - kRandomChars - kPartTag.size(), kPartTag.size());
-    const std::string_view random = name.substr(name.size() - kRandomChars);
-    return tag == kPartTag && random.find_first_not_of(kAlphabet) == std::string_view::npos;
-}
+bool IsWriteTemporaryName(std::string_view name) { return !TemporaryTarget(name).empty(); }
 
 int RemoveWriteTemporaries(const std::string& folder, std::string_view targetPrefix) {
-    std::string prefix = folder.empty() ? std::string("./") : folder;
-    if (prefix.back() != '/') prefix += '/';
-    DIR* dir = ::opendir(prefix.c_str());
-    if (!dir) return 0;
-    int removed = 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (!IsWriteTemporaryName(name) || name.substr(1, targetPrefix.size()) != targetPrefix) continue;
-        const std::string path = prefix + std::string(name);
-        struct stat st;
-        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) ++removed;
-    }
-    ::closedir(dir);
-    return removed;
+    return SweepTemporaries(folder, targetPrefix, Match::Prefix);
 }
 
 }  // namespace lumeno

@@ -2,7 +2,8 @@
 // target's folder, are written, synced and closed, and only then take the target's
 // name. Any failing step leaves the target as it was and removes the temporary file,
 // so a full disk, a pulled card or a killed process never leaves a cut file behind.
-// Paths are UTF-8.
+// Before it writes, each call removes the temporary files that an earlier, killed write
+// of the same target left beside it. Paths are UTF-8.
 #pragma once
 
 #include <cstdint>
@@ -13,11 +14,20 @@
 
 namespace lumeno {
 
-// Both return 0 on success, else the errno of the first failing step. On failure the
-// target is byte for byte as it was and no temporary file remains.
+// Both return 0 on success, else kWriteProtected or the errno of the first failing
+// step. On failure the target is byte for byte as it was and no temporary file remains.
+
+// Returned for a write-protected target; above every errno (the kernel's stay below 4096).
+inline constexpr int kWriteProtected = 4096;
+
+// True when `path`, or through a link the file it names, exists, is no folder and has
+// no write permission bit at all: the read-only attribute, which the user sets to keep
+// the file. It binds every user, root too.
+bool IsWriteProtected(const std::string& path);
 
 // Replaces (or creates) `path`: a temporary file in the same folder is written, synced,
-// closed and renamed over it.
+// closed and renamed over it. A link is written through, the file it names keeps its
+// mode; a write-protected file is refused with kWriteProtected.
 int WriteFileReplacing(const std::string& path, std::span<const uint8_t> bytes);
 // The same for bytes held as characters (a text, a toolkit byte array).
 inline int WriteFileReplacing(const std::string& path, std::string_view bytes) {
@@ -31,9 +41,9 @@ int WriteFileNew(const std::string& path, std::span<const uint8_t> bytes);
 // in the target's extension, so no file listing by extension picks it up.
 bool IsWriteTemporaryName(std::string_view fileName);
 
-// Removes the temporary files that an interrupted write left directly in `folder` for
-// targets whose names begin with `targetPrefix`; returns how many it removed. An empty
-// folder stands for the current folder.
+// Removes the temporary files (regular files only, never a folder or a link) that an
+// interrupted write left directly in `folder` for targets whose names begin with
+// `targetPrefix`; returns how many it removed. An empty folder stands for the current folder.
 int RemoveWriteTemporaries(const std::string& folder, std::string_view targetPrefix);
 
 // Fault injection for tests: the steps of a write that can be made to fail.

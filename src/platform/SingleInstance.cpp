@@ -8,6 +8,8 @@
 #include <QTemporaryFile>
 #include <cerrno>
 
+#include "platform/SafeWrite.h"
+
 namespace lumeno {
 
 SingleInstance::SingleInstance(const std::string& programFolder)
@@ -43,7 +45,7 @@ SettingsAccess CheckSettingsAccess(const std::string& settingsFile) {
     const QFileInfo file(QString::fromStdString(settingsFile));
     QTemporaryFile probe(file.absoluteDir().filePath(".lumeno-write-test-XXXXXX"));
     if (!probe.open()) return SettingsAccess::FolderNotWritable;
-    if (file.exists() && (!file.isFile() || !file.isReadable() || !file.isWritable()))
+    if (file.exists() && (!file.isFile() || !file.isReadable() || !file.isWritable() || IsWriteProtected(settingsFile)))
         return SettingsAccess::FileNotWritable;
     return SettingsAccess::Writable;
 }

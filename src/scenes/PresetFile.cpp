@@ -7,6 +7,7 @@
 
 #include "imaging/jpeg/JpegMarkers.h"
 #include "platform/Ini.h"
+#include "platform/SafeWrite.h"
 #include "scenes/RowValues.h"
 #include "scenes/SceneFiles.h"
 
@@ -26,6 +27,7 @@ PresetWrite WritePresetFile(const std::string& path, const CameraDef& def, const
         const auto head = ReadFileBytes(path, kTextProbeLength);
         if (!head) return PresetWrite::WriteFailed;
         if (!LooksLikeTextFile(*head)) return PresetWrite::NotATextFile;
+        if (IsWriteProtected(path)) return PresetWrite::WriteProtected;
     }
     // All keys in one write, so a failure leaves an existing file exactly as it was.
     std::vector<IniValue> values;

@@ -11,15 +11,15 @@
 
 namespace lumeno {
 
-enum class PresetWrite { Written, NotATextFile, WriteFailed };
+enum class PresetWrite { Written, NotATextFile, WriteProtected, WriteFailed };
 
 // A JPEG ("FF D8"), a bitmap ("BM") or anything with a NUL byte in its first 4 KB is
 // not a text file; INI text appended to it would spoil it.
 bool LooksLikeTextFile(std::span<const uint8_t> firstBytes);
 inline constexpr size_t kTextProbeLength = 4096;
 
-// Refuses an existing target that is not a text file; otherwise sets the keys and
-// leaves the rest of an existing file as it was.
+// Refuses an existing target that is not a text file or is write-protected; otherwise
+// sets the keys and leaves the rest of an existing file as it was.
 PresetWrite WritePresetFile(const std::string& path, const CameraDef& def, const RowPositions& rows);
 
 }  // namespace lumeno

@@ -116,10 +116,12 @@ void WritePresetCommand(const SceneContext& ctx, const GripRows& rows) {
     const std::string target = chosen->toStdString();
     const PresetWrite result = WritePresetFile(target, def, rows.Positions());
     if (result == PresetWrite::Written || !IsKnownLanguage(lang)) return;
-    Show(ctx,
-         result == PresetWrite::NotATextFile ? PresetNotTextMessage(lang, target)
-                                             : PresetWriteFailedMessage(lang, target),
-         MsgIcon::Exclamation);
+    if (result == PresetWrite::NotATextFile) {
+        Show(ctx, PresetNotTextMessage(lang, target), MsgIcon::Exclamation);
+        return;
+    }
+    const int error = result == PresetWrite::WriteProtected ? kWriteProtected : 0;
+    Show(ctx, PresetWriteFailedMessage(lang, target, error), MsgIcon::Exclamation);
 }
 
 }  // namespace lumeno

@@ -87,13 +87,16 @@ int EncodeScenePictureFile(const ProgramState& state, const QImage& picture) {
         const QByteArray bitmap = BitmapBytes(picture);
         if (bitmap.isEmpty()) throw ImagingError(imaging_error::kInvalidPicture, "Invalid picture: " + bmp);
         if (const int written = WriteFileReplacing(bmp, std::string_view(bitmap.constData(), size_t(bitmap.size())))) {
-            // A full or failing disk is no fault of the picture; any other refusal to
-            // save the picture counts as the picture error.
+            // A full or failing disk and a write-protected work file are no fault of the
+            // picture; any other refusal to save the picture counts as the picture error.
             if (written == ENOSPC || written == EDQUOT || written == EIO) throw FileError(written, bmp);
+            if (written == kWriteProtected)
+                throw ImagingError(imaging_error::kPermissionDenied, "Permission denied: " + bmp);
             throw ImagingError(imaging_error::kInvalidPicture, "Invalid picture: " + bmp);
         }
-        // SaveFile never overwrites, so an old temp.jpg would otherwise survive.
-        if (FileExists(jpg) && !QFile::remove(Q(jpg)))
+        // SaveFile never overwrites, so an old temp.jpg would otherwise survive; a
+        // write-protected one is kept and reported like one that cannot be removed.
+        if (FileExists(jpg) && (IsWriteProtected(jpg) || !QFile::remove(Q(jpg))))
             throw ImagingError(imaging_error::kPathFileAccess, "Path/File access error: " + jpg);
         cImage image;
         LoadPictureFile(bmp, image);
@@ -110,8 +113,9 @@ int EncodeScenePictureFile(const ProgramState& state, const QImage& picture) {
     } catch (const std::bad_alloc&) {
         error = imaging_error::kOutOfMemory;
     }
-    // Whatever the failure left in temp.jpg is no picture to ship.
-    QFile::remove(Q(jpg));
+    // Whatever the failure left in temp.jpg is no picture to ship (the windows offer no
+    // save after a failure, so a write-protected one is left to the user).
+    if (!IsWriteProtected(jpg)) QFile::remove(Q(jpg));
     return error;
 }
 

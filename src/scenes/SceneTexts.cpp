@@ -4,6 +4,7 @@
 
 #include "imaging/ImagingError.h"
 #include "imaging/raster/PictureFile.h"
+#include "platform/SafeWrite.h"
 
 namespace lumeno {
 
@@ -255,6 +256,7 @@ std::string WriteFailureReason(std::string_view lang, int error) {
     case EACCES:
     case EPERM:
     case EROFS: return Pick(lang, " Dort darf nicht geschrieben werden.", " Writing there is not permitted.");
+    case kWriteProtected: return Pick(lang, " Die Datei ist schreibgeschützt.", " The file is write-protected.");
     default: return {};
     }
 }
@@ -303,14 +305,15 @@ SceneMessage PresetNotTextMessage(std::string_view lang, const std::string& targ
         {"Preset not written", "The file " + Quoted(target) + " is not a text file and was left unchanged."});
 }
 
-SceneMessage PresetWriteFailedMessage(std::string_view lang, const std::string& target) {
+SceneMessage PresetWriteFailedMessage(std::string_view lang, const std::string& target, int error) {
     const std::string nl = kCrLf;
+    const std::string reason = WriteFailureReason(lang, error);
     return PickMessage(
         lang,
-        {"Preset nicht geschrieben", "Die Datei " + Quoted(target) + " konnte nicht geschrieben werden." + nl +
+        {"Preset nicht geschrieben", "Die Datei " + Quoted(target) + " konnte nicht geschrieben werden." + reason + nl +
                                          "Eine vorhandene Datei ist unverändert."},
         {"Preset not written",
-         "The file " + Quoted(target) + " could not be written." + nl + "An existing file is unchanged."});
+         "The file " + Quoted(target) + " could not be written." + reason + nl + "An existing file is unchanged."});
 }
 
 }  // namespace lumeno

@@ -58,12 +58,14 @@ SceneMessage EncodingErrorMessage(std::string_view lang, int errorNumber);
 
 // Building, saving and writing presets.
 SceneMessage BuildErrorMessage(std::string_view lang, BuildError error, const CameraDef& def);
-// `error` is the errno of the failed write (0 when unknown); an existing target stays unchanged.
+// `error` is the safe writer's code of the failed write (0 when unknown); an existing
+// target stays unchanged.
 SceneMessage SaveFailedMessage(std::string_view lang, const std::string& target, int error = 0);
 // temp.jpe is empty or shorter than a BEST SHOT header: nothing to save.
 SceneMessage IncompleteWorkFileMessage(std::string_view lang);
 SceneMessage WorkFileTargetMessage(std::string_view lang, const std::string& target);
 SceneMessage PresetNotTextMessage(std::string_view lang, const std::string& target);
-SceneMessage PresetWriteFailedMessage(std::string_view lang, const std::string& target);
+// `error` as for SaveFailedMessage.
+SceneMessage PresetWriteFailedMessage(std::string_view lang, const std::string& target, int error = 0);
 
 }  // namespace lumeno

@@ -177,6 +177,13 @@ TEST(IniWrite, FailedWriteReportsAndChangesNothing) {
     TempFolder dir;
     EXPECT_FALSE(WriteIniFile("a", "k", "1", dir.Path("no/such/folder.ini")));
     EXPECT_FALSE(WriteIniFile("a", "k", "1", dir.Path()));  // a folder, not a file
+    // A write-protected settings file is refused, root or not.
+    const std::string protectedFile = dir.Path("lumeno.ini");
+    WriteBytes(protectedFile, "[a]\r\nk=0\r\n");
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(protectedFile),
+                                      QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    EXPECT_FALSE(WriteIniFile("a", "k", "1", protectedFile));
+    EXPECT_EQ(ReadBytes(protectedFile), "[a]\r\nk=0\r\n");
 }
 
 TEST(IniWrite, AWriteThatFailsOnTheDiskReportsAndLeavesTheFileWhole) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -86,6 +87,58 @@ TEST(SafeWrite, ReplacesWholeKeepsPermissionsAndRetriesAnInterruptedWrite) {
 
     EXPECT_EQ(WriteFileReplacing(folder.Path(), Bytes("x")), EISDIR);
     EXPECT_EQ(WriteFileReplacing(folder.Path("no/such/x"), Bytes("x")), ENOENT);
+}
+
+// The read-only attribute (no write bit at all) refuses the write for every user, root
+// too, also through a link; any write bit lets it through.
+TEST(SafeWrite, AWriteProtectedFileIsNeverReplaced) {
+    TempFolder folder;
+    const std::string target = folder.Path("scene.jpe");
+    const std::string link = folder.Path("link.jpe");
+    test::WriteBytes(target, "protected");
+    ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    const QStringList before = FolderEntries(folder.Path());
+    EXPECT_TRUE(IsWriteProtected(target));
+    EXPECT_TRUE(IsWriteProtected(link));
+    EXPECT_EQ(WriteFileReplacing(target, Bytes("replaced")), kWriteProtected);
+    EXPECT_EQ(WriteFileReplacing(link, Bytes("replaced")), kWriteProtected);
+    EXPECT_EQ(ReadBytes(target), "protected");
+    EXPECT_EQ(FolderEntries(folder.Path()), before);
+    struct stat st;
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+
+    ASSERT_EQ(::chmod(target.c_str(), 0404 | 0020), 0);  // one write bit, the group's
+    EXPECT_FALSE(IsWriteProtected(target));
+    EXPECT_EQ(WriteFileReplacing(link, Bytes("replaced")), 0);
+    EXPECT_EQ(ReadBytes(target), "replaced");
+    EXPECT_FALSE(IsWriteProtected(folder.Path()));
+    EXPECT_FALSE(IsWriteProtected(folder.Path("missing")));
+}
+
+// A write removes what a killed write of the same target left, and nothing else.
+TEST(SafeWrite, AWriteSweepsTheLeftoversOfItsOwnTarget) {
+    TempFolder folder;
+    const char* leftovers[] = {".scene.jpe.part-a1B2c3", ".PCIN0000.jpg.part-zzzzzz"};
+    const char* others[] = {
+        ".other.jpe.part-a1B2c3",  // another target's
+        ".xscene.jpe.part-a1B2c3", ".scene.jpe.part-a1B2",   ".scene.jpe.part-a1B2c3d",
+        "scene.jpe.part-a1B2c3",   ".scene.jpe.part-a1B2c!", ".scene.jpe.bak-a1B2c3",  // look-alikes
+    };
+    for (const char* name : leftovers) test::WriteBytes(folder.Path(name), "cut");
+    for (const char* name : others) test::WriteBytes(folder.Path(name), "x");
+    ASSERT_TRUE(QDir(QString::fromStdString(folder.Path())).mkdir(".scene.jpe.part-Folder"));
+    ASSERT_EQ(::symlink("scene.jpe", folder.Path(".scene.jpe.part-LinkXX").c_str()), 0);
+
+    EXPECT_EQ(WriteFileReplacing(folder.Path("scene.jpe"), Bytes("scene")), 0);
+    EXPECT_EQ(WriteFileNew(folder.Path("PCIN0000.jpg"), Bytes("picture")), 0);
+    QStringList expected = {"scene.jpe", "PCIN0000.jpg", ".scene.jpe.part-Folder", ".scene.jpe.part-LinkXX"};
+    for (const char* name : others) expected << name;
+    QStringList entries = FolderEntries(folder.Path());
+    entries.sort();
+    expected.sort();
+    EXPECT_EQ(entries, expected);
 }
 
 TEST(SafeWrite, ANewFileNeverReplacesWhatAppearsMeanwhile) {

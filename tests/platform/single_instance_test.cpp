@@ -97,9 +97,11 @@ TEST(CheckSettingsAccess, NamesTheFolderOrTheFileThatCannotBeWritten) {
                     .entryList(QStringList{".lumeno-write-test*"}, QDir::Files | QDir::Hidden)
                     .isEmpty());
 
-    if (geteuid() == 0) return;  // permissions do not bind root
+    // Without any write bit the file is write-protected, for root too.
     QFile::setPermissions(QString::fromStdString(dir.Path("lumeno.ini")), QFileDevice::ReadOwner);
     EXPECT_EQ(CheckSettingsAccess(dir.Path("lumeno.ini")), SettingsAccess::FileNotWritable);
+
+    if (geteuid() == 0) return;  // folder permissions do not bind root
     QFile::setPermissions(QString::fromStdString(dir.Path()), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(CheckSettingsAccess(dir.Path("lumeno.ini")), SettingsAccess::FolderNotWritable);
     EXPECT_EQ(CheckSettingsAccess(dir.Path("other.ini")), SettingsAccess::FolderNotWritable);

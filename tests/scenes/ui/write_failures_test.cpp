@@ -2,6 +2,7 @@
 // temporary file is left, the failure is reported and no caption claims a save.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -44,9 +45,40 @@ protected:
             if (IsWriteTemporaryName(name.toStdString())) return false;
         return true;
     }
-    QString LastMessageTitle() { return dialogs.CallsOf(FakeDialogs::Kind::Message).back().title; }
-    QString LastMessageText() { return dialogs.CallsOf(FakeDialogs::Kind::Message).back().text; }
+    // The last message shown, empty when none was.
+    FakeDialogs::Call LastMessage() {
+        const auto messages = dialogs.CallsOf(FakeDialogs::Kind::Message);
+        return messages.empty() ? FakeDialogs::Call{} : messages.back();
+    }
+    QString LastMessageTitle() { return LastMessage().title; }
+    QString LastMessageText() { return LastMessage().text; }
     size_t SaveDialogs() { return dialogs.CallsOf(FakeDialogs::Kind::Save).size(); }
+
+    // The user's read-only attribute: no write bit for anyone.
+    static void WriteProtect(const std::string& path) { ASSERT_EQ(::chmod(path.c_str(), 0444), 0); }
+    static unsigned Mode(const std::string& path) {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 0777 : 0;
+    }
+
+    // The transfer window with a source file of the model and a picture chosen, ready to save.
+    frmHarmonizer& TransferReadyToSave() {
+        EXPECT_EQ(EncodeScenePictureFile(state, test::TestPicture(160, 120)), 0);
+        RowPositions rows;
+        rows.fill(-1);
+        const auto jpg = ReadFileBytes(state.ProgramPath(kWorkJpg)).value_or(std::vector<uint8_t>{});
+        const std::string source = File("UP600001.jpe");
+        EXPECT_TRUE(WriteFileBytes(
+            source, BuildBestshotBytes(MakeSyntheticTemplate(state.Def(1)), jpg, state.Def(1), rows).bytes));
+        const QString picture = dir.filePath("beach.bmp");
+        EXPECT_TRUE(test::TestPicture(320, 200).save(picture, "BMP"));
+        frmHarmonizer& h = windows.Get<frmHarmonizer>();
+        dialogs.openAnswers = {picture, QString::fromStdString(source)};
+        Click(h.ImgBestshotTarget);
+        Click(h.ImgBestshotSource);
+        EXPECT_TRUE(h.BtnSaveShot->isEnabled());
+        return h;
+    }
 };
 
 TEST_F(WriteFailures, SceneEditorSaveOnAFullDiskKeepsTheFileAndTheCaption) {
@@ -100,25 +132,9 @@ TEST_F(WriteFailures, AnEmptyOrCutWorkFileIsNeverCopiedOverTheUsersFile) {
 }
 
 TEST_F(WriteFailures, TransferSaveOnAFullDiskKeepsTheFileAndTheCaption) {
-    // A source file of the model and a picture, chosen in the window.
-    ASSERT_EQ(EncodeScenePictureFile(state, test::TestPicture(160, 120)), 0);
-    RowPositions rows;
-    rows.fill(-1);
-    const auto jpg = ReadFileBytes(state.ProgramPath(kWorkJpg));
-    ASSERT_TRUE(jpg);
-    const std::string source = File("UP600001.jpe");
-    ASSERT_TRUE(WriteFileBytes(
-        source, BuildBestshotBytes(MakeSyntheticTemplate(state.Def(1)), *jpg, state.Def(1), rows).bytes));
-    const QString picture = dir.filePath("beach.bmp");
-    ASSERT_TRUE(test::TestPicture(320, 200).save(picture, "BMP"));
     const std::string target = File("UP600abc.jpe");
     ASSERT_TRUE(WriteFileBytes(target, kGoodFile));
-
-    frmHarmonizer& h = windows.Get<frmHarmonizer>();
-    dialogs.openAnswers = {picture, QString::fromStdString(source)};
-    Click(h.ImgBestshotTarget);
-    Click(h.ImgBestshotSource);
-    ASSERT_TRUE(h.BtnSaveShot->isEnabled());
+    frmHarmonizer& h = TransferReadyToSave();
     const QString caption = h.windowTitle();
 
     dialogs.saveAnswers = {dir.filePath("UP600abc.jpe")};
@@ -146,6 +162,72 @@ TEST_F(WriteFailures, PresetFileOnAFullDiskStaysAsItWas) {
     }
     EXPECT_EQ(Bytes(target), std::vector<uint8_t>(old.begin(), old.end()));
     EXPECT_EQ(LastMessageTitle(), "Preset nicht geschrieben");
+    EXPECT_TRUE(NoTemporaries());
+}
+
+// A write-protected file is never replaced, not even by root: each save names the
+// reason, in German and in English, and no caption claims a save.
+TEST_F(WriteFailures, WriteProtectedTargetsAreRefusedWithTheReason) {
+    const std::string scene = File("UP600abc.jpe");
+    ASSERT_TRUE(WriteFileBytes(scene, kGoodFile));
+    WriteProtect(scene);
+
+    frmGrip& grip = Open();
+    grip.UseScenePicture(test::TestPicture(160, 120));
+    const QString gripCaption = grip.windowTitle();
+    dialogs.saveAnswers = {dir.filePath("UP600abc.jpe")};
+    dialogs.messageAnswers = {MsgResult::Ok};
+    grip.BtnSaveShot->click();
+    EXPECT_EQ(LastMessageTitle(), "Speichern fehlgeschlagen");
+    EXPECT_TRUE(LastMessageText().contains(QString::fromUtf8(". Die Datei ist schreibgeschützt.\r\n")))
+        << LastMessageText().toStdString();
+    EXPECT_EQ(grip.windowTitle(), gripCaption);
+
+    const std::string preset = File("mine.lnp");
+    const std::vector<uint8_t> presetBytes = {'[', 'x', ']', '\r', '\n'};
+    ASSERT_TRUE(WriteFileBytes(preset, presetBytes));
+    WriteProtect(preset);
+    Select(1, "uk");
+    frmGrip& english = Open();
+    dialogs.saveAnswers = {dir.filePath("mine.lnp")};
+    dialogs.messageAnswers = {MsgResult::Ok};
+    english.mnuWritePreset->trigger();
+    EXPECT_EQ(LastMessageTitle(), "Preset not written");
+    EXPECT_TRUE(LastMessageText().contains(" could not be written. The file is write-protected.\r\n"))
+        << LastMessageText().toStdString();
+    EXPECT_EQ(Bytes(preset), presetBytes);
+    EXPECT_EQ(Mode(preset), 0444u);
+
+    frmHarmonizer& h = TransferReadyToSave();
+    const QString transferCaption = h.windowTitle();
+    dialogs.saveAnswers = {dir.filePath("UP600abc.jpe")};
+    dialogs.messageAnswers = {MsgResult::Ok};
+    h.BtnSaveShot->click();
+    EXPECT_EQ(LastMessageTitle(), "Saving failed");
+    EXPECT_TRUE(LastMessageText().contains(". The file is write-protected.\r\n")) << LastMessageText().toStdString();
+    EXPECT_EQ(h.windowTitle(), transferCaption);
+
+    EXPECT_EQ(Bytes(scene), kGoodFile);
+    EXPECT_EQ(Mode(scene), 0444u);
+    EXPECT_TRUE(NoTemporaries());
+}
+
+// Work files that are write-protected are reported, never quietly replaced.
+TEST_F(WriteFailures, WriteProtectedWorkFilesAreReported) {
+    const struct {
+        const char* name;
+        int error;
+    } cases[] = {{kWorkBmp, imaging_error::kPermissionDenied}, {kWorkJpg, imaging_error::kPathFileAccess}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string work = state.ProgramPath(c.name);
+        const std::vector<uint8_t> old = {'o', 'l', 'd'};
+        ASSERT_TRUE(WriteFileBytes(work, old));
+        WriteProtect(work);
+        EXPECT_EQ(EncodeScenePictureFile(state, test::TestPicture(160, 120)), c.error);
+        EXPECT_EQ(Bytes(work), old);
+        ASSERT_EQ(::chmod(work.c_str(), 0644), 0);
+    }
     EXPECT_TRUE(NoTemporaries());
 }
 
