@@ -6,12 +6,14 @@
 #include "core/ui/AppContext.h"
 #include "core/ui/Artwork.h"
 #include "core/ui/DesignFont.h"
+#include "core/ui/FocusMark.h"
 #include "core/ui/WindowRegistry.h"
 #include "platform/SingleInstance.h"
 #include "platform/ui/QtDialogs.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    lumeno::UseFocusMark();
     lumeno::UseDesignFont();
     QApplication::setWindowIcon(lumeno::ProgramIcon());
 
