@@ -23,7 +23,7 @@ public:
         p.setColor(QPalette::WindowText, color);
         setPalette(p);
     }
-    QColor TextColor() const { return palette().color(QPalette::WindowText); }
+    QColor TextColor() const { return palette().color(QPalette::WindowText); }  // for tests
 
 signals:
     void clicked();
