@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the tests and writes a picture of every window in both languages into
-# docs/screenshots/ (offscreen, no display needed).
+# docs/screenshots/ (offscreen, no display needed), each as a user sees it: from the
+# program folder the build fills (build/bin), under the window's title bar.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${LUMENO_CMAKE_ARGS:-}

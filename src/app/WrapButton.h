@@ -1,5 +1,5 @@
 // A push button whose caption wraps onto further lines when it is wider than the
-// button, as the classic buttons of the original windows do.
+// button, as a classic Windows button's does.
 #pragma once
 
 #include <QPushButton>

@@ -5,16 +5,14 @@
 #include "core/ProgramState.h"
 #include "core/ui/AppContext.h"
 #include "core/ui/Artwork.h"
-#include "core/ui/DesignFont.h"
+#include "core/ui/ProgramLook.h"
 #include "core/ui/WindowRegistry.h"
-#include "core/ui/WindowsComboStyle.h"
 #include "platform/SingleInstance.h"
 #include "platform/ui/QtDialogs.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    lumeno::UseWindowsComboStyle();
-    lumeno::UseDesignFont();
+    lumeno::UseProgramLook();
     QApplication::setWindowIcon(lumeno::ProgramIcon());
 
     lumeno::ProgramState state;

@@ -31,9 +31,6 @@ struct Val {
         : n(3), b{static_cast<uint8_t>(b1), static_cast<uint8_t>(b2), static_cast<uint8_t>(b3)} {}
 };
 
-// Signed 16-bit value, high byte first (EV shift, sharpness, contrast, saturation...).
-constexpr Val S16(int v) { return Val((v >> 8) & 0xFF, v & 0xFF); }
-
 struct Choice {
     int16_t j;          // choice number, from 1; gaps allowed
     const char* de;     // German label, nullptr: not written by the German branch

@@ -16,7 +16,8 @@ void FillCameraHeaders(CameraDefTable& defs);
 // through the one table that serves it. Codes outside 1..kCameraCount fill headers only.
 void SetCameraVariables(CameraDefTable& defs, std::string_view languageCode, int16_t code);
 
-// Name of the table module serving `code` ("SetVariablesP600"), or "" outside 1..kCameraCount.
+// Name of the table module serving `code` ("SetVariablesP600"), or "" outside
+// 1..kCameraCount (for tests).
 const char* TableModuleName(int16_t code);
 
 }  // namespace lumeno

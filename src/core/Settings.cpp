@@ -61,8 +61,6 @@ ServerAddress ConfiguredServer(const ProgramState& state) {
     return ParseServerSetting(ConfigOrDefault(state, settings::kServer, kDefaultServer));
 }
 
-std::string ServerHost(const ProgramState& state) { return ConfiguredServer(state).host; }
-
 std::string FeedbackMailAddress(const ProgramState& state) {
     return ConfigOrDefault(state, settings::kFeedbackMail, kDefaultFeedbackMail);
 }

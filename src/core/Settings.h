@@ -61,8 +61,6 @@ ServerAddress ParseServerSetting(std::string_view value);
 
 // The maker's web server ("server" of "config", else the default).
 ServerAddress ConfiguredServer(const ProgramState& state);
-// Its host name alone, without scheme and port.
-std::string ServerHost(const ProgramState& state);
 // Feedback mail address ("feedbackmail" of "config", else the default).
 std::string FeedbackMailAddress(const ProgramState& state);
 

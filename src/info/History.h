@@ -17,6 +17,7 @@ struct HistoryEntry {
     const char* joiner = " - ";       // " < " for the bound of the unpublished test versions
 };
 
+// Every entry, newest first (for tests).
 std::span<const HistoryEntry> HistoryEntries();
 
 // "date - version: text", with a blank before the colon when the revision has one digit.

@@ -1,6 +1,6 @@
 // Host name lookup of the update window: the first IPv4 address of a host in dotted
 // form. The socket library is started before and released after every lookup, and a
-// library that cannot serve ends the program with a message, as it always did.
+// library that cannot serve ends the program with a message.
 #pragma once
 
 #include <cstdint>

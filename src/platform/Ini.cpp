@@ -14,7 +14,7 @@
 namespace lumeno {
 namespace {
 
-constexpr size_t kMaxValueChars = 1023;  // the original read through a 1024-character buffer
+constexpr size_t kMaxValueChars = 1023;  // what a 1024-character buffer holds besides its end mark
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }

@@ -1,10 +1,10 @@
-// What start-up asked of the operating system before the first window.
+// What start-up asks of the operating system before the first window.
 #pragma once
 
 namespace lumeno {
 
-// Qt needs no control classes registered before the first window; kept so start-up
-// reads as it always did. Always true.
+// Registers the control classes of the image combo boxes. Qt needs none, so this does
+// nothing and is always true; start-up takes it as its first step all the same.
 inline bool InitComboExControls() { return true; }
 
 // The stored "Opsys" value is the one of the modern (NT) family, which every

@@ -1,5 +1,5 @@
-// Window layouts are given in twips, as the forms were designed: 15 twips make one
-// pixel at the 96-dpi screen they were laid out on.
+// Window layouts are given in twips, the unit of the form designer: 15 twips make one
+// pixel at the 96-dpi screen the layouts are made for.
 #pragma once
 
 #include <QRect>

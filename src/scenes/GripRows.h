@@ -42,7 +42,7 @@ public:
     int PresetPosition() const { return preset_; }
     RowPositions Positions() const;
     int ExposureModeRow() const { return exposureRow_; }
-    int EvRow() const { return evRow_; }
+    int EvRow() const { return evRow_; }  // for tests
     int DefaultPosition(int p) const { return p == evRow_ ? kEvDefault : 0; }
 
     // The user picks position k in row p (or an import picks it).

@@ -11,14 +11,6 @@ int ChoiceAtPosition(const CameraDef& def, int p, int k) {
     return 0;
 }
 
-int PositionOfChoice(const CameraDef& def, int p, int j) {
-    if (p < 0 || p >= kParamRows || j < 0 || j > kMaxChoice || def.ChoiceLabel[p][j].empty()) return -1;
-    int k = 0;
-    for (int i = 0; i < j; ++i)
-        if (!def.ChoiceLabel[p][i].empty()) ++k;
-    return k;
-}
-
 void WriteRowValue(std::span<uint8_t> file, const CameraDef& def, int p, int j) {
     if (p < 0 || p >= kParamRows || j < 0 || j > kMaxChoice) return;
     const auto put = [&](long offset, int value) {

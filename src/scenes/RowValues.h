@@ -12,9 +12,6 @@ namespace lumeno {
 // stands for the (k+1)-th labelled choice. Returns that j, or 0 when there is none.
 int ChoiceAtPosition(const CameraDef& def, int p, int k);
 
-// The list position of choice j in row p, or -1 when j is not a labelled choice.
-int PositionOfChoice(const CameraDef& def, int p, int j);
-
 // Writes row p's value bytes for choice j at ParamOffset, then its linked bytes at
 // their LinkOffset. Bytes that would fall outside `file` are skipped.
 void WriteRowValue(std::span<uint8_t> file, const CameraDef& def, int p, int j);

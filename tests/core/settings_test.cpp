@@ -105,7 +105,7 @@ TEST(ConfiguredAddresses, DefaultsUnlessTheSettingsFileNamesOthers) {
         SCOPED_TRACE(c.settings);
         TestProgramState program;
         if (*c.settings) program.WriteSettings(c.settings);
-        EXPECT_EQ(ServerHost(program.state), c.server);
+        EXPECT_EQ(ConfiguredServer(program.state).host, c.server);
         EXPECT_EQ(FeedbackMailAddress(program.state), c.mail);
         EXPECT_EQ(program.SettingsText(), c.settings) << "the read-only keys are never written";
     }
@@ -152,7 +152,7 @@ TEST(ConfiguredAddresses, ServerIsWrittenWithOrWithoutSchemeAndPort) {
         program.WriteSettings(std::string("[config]\r\nserver=") + c.server + "\r\n");
         program.state.LanguageCode = "de";
         EXPECT_EQ(HomepageAddress(program.state), c.homepage);
-        EXPECT_EQ(ServerHost(program.state), c.host);
+        EXPECT_EQ(ConfiguredServer(program.state).host, c.host);
     }
 }
 

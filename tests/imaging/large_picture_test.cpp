@@ -132,7 +132,7 @@ TEST(TooLargeMessages, SayTheLimitAndNeverBlameASmallPicture) {
         }
         EXPECT_NE(conversion.find("a.jpg"), std::string::npos);
     }
-    // Any other failure keeps the message it always had.
+    // Any other failure keeps its own message.
     EXPECT_NE(PictureLoadError("uk", imaging_error::kInvalidPicture).text.find("smaller than required"),
               std::string::npos);
     EXPECT_TRUE(PictureLoadError("xx", imaging_error::kPictureTooLarge).text.empty());

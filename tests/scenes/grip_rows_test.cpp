@@ -111,7 +111,7 @@ TEST(GripRows, AChangeOrDefaultWhileAPresetIsChosenResetsEverything) {
     {
         GripRows rows(*def);
         rows.ChoosePreset(1, picks);
-        rows.ChooseRow(0, 1);  // the change itself is lost with the rest, as the original does
+        rows.ChooseRow(0, 1);  // the change itself is lost with the rest
         ExpectAllAtDefaults(rows);
         EXPECT_EQ(rows.Row(0).position, 0);
     }

@@ -13,7 +13,8 @@ namespace lumeno {
 // caption for the control name ""). Returns the names that found no control.
 QStringList ApplyCaptions(QWidget& window, std::span<const CaptionText> captions);
 
-// The text a control shows, found by name as ApplyCaptions finds it; null when none.
+// The text a control shows, found by name as ApplyCaptions finds it; null when none
+// (for tests).
 QString CaptionOf(const QWidget& window, const char* control);
 
 }  // namespace lumeno

@@ -48,9 +48,11 @@ W* Make(QWidget* parent, const char* name, TwipsPlace place, Args&&... args) {
     return w;
 }
 
-// A placed label whose text is always plain text (no markup, no links).
+// A placed label whose text is always plain text (no markup, no links). Its text stands
+// at the label's top, as the layouts mean it: a label and the control beside it share
+// their top, whatever their heights.
 inline QLabel* MakeLabel(QWidget* parent, const char* name, TwipsPlace place, const QString& text = {},
-                         Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+                         Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
     auto* label = Make<QLabel>(parent, name, place);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);

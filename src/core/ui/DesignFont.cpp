@@ -1,6 +1,5 @@
 #include "core/ui/DesignFont.h"
 
-#include <QApplication>
 #include <cmath>
 
 namespace lumeno {
@@ -25,7 +24,5 @@ QFont DesignFont(double points) {
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
-
-void UseDesignFont() { QApplication::setFont(DesignFont()); }
 
 }  // namespace lumeno

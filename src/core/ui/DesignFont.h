@@ -9,7 +9,4 @@ namespace lumeno {
 // The dialog font at `points` (8 is the forms' default) as the layouts measured it.
 QFont DesignFont(double points = 8);
 
-// Makes the design font every window's font.
-void UseDesignFont();
-
 }  // namespace lumeno

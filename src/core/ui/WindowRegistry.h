@@ -1,5 +1,5 @@
-// Windows are created on first use and kept until unloaded, as the original forms
-// were: touching a window loads it (hidden, its constructor doing the load handling),
+// Windows are created on first use and kept until unloaded, as Windows forms are:
+// touching a window loads it (hidden, its constructor doing the load handling),
 // so its English texts can be set before it is shown; unloading deletes it, and the
 // next use builds it afresh with its German design texts.
 #pragma once
@@ -19,7 +19,6 @@ namespace lumeno {
 class WindowRegistry {
 public:
     void SetContext(AppContext* context) { context_ = context; }
-    AppContext& Context() const { return *context_; }
 
     // The loaded window of type W, created (and so loaded) when absent.
     // W must be constructible from AppContext&. A window whose constructor (its load
@@ -56,6 +55,7 @@ public:
         return static_cast<W*>(FindByType(type));
     }
 
+    // Whether a window of type W is loaded (for tests).
     template <class W>
     bool IsLoaded() const {
         return Find<W>() != nullptr;
@@ -72,7 +72,7 @@ public:
     // Unloads every loaded window except `keep`, the most recently loaded first.
     void UnloadAllExcept(QWidget* keep);
 
-    // Loaded windows, oldest first.
+    // Loaded windows, oldest first (for tests).
     std::vector<QWidget*> Loaded() const;
 
     ~WindowRegistry();

@@ -1,6 +1,5 @@
 #include "core/ui/WindowsComboStyle.h"
 
-#include <QApplication>
 #include <QStyleFactory>
 
 namespace lumeno {
@@ -49,8 +48,6 @@ void WindowsComboStyle::drawControl(ControlElement element, const QStyleOption* 
     shown.currentText = ShownChoice(*this, *list, widget);
     QProxyStyle::drawControl(element, &shown, painter, widget);
 }
-
-void UseWindowsComboStyle() { QApplication::setStyle(new WindowsComboStyle); }
 
 QString ShownChoice(const QStyle& style, const QStyleOptionComboBox& option, const QWidget* widget) {
     int room = style.subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, widget).width();

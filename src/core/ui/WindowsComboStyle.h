@@ -19,9 +19,6 @@ public:
                      const QWidget* widget) const override;
 };
 
-// Makes WindowsComboStyle every window's style.
-void UseWindowsComboStyle();
-
 // The text a list described by `option` shows of its current choice in `style`: the
 // whole text where its label has room for it, else the text cut with "…".
 QString ShownChoice(const QStyle& style, const QStyleOptionComboBox& option, const QWidget* widget);

@@ -42,7 +42,8 @@ void QuantizeBlock(const float block[64], const Multipliers& multipliers, int16_
 // tells whether coefficient k is nonzero. The fast path of the three above.
 void TransformBlockRow(const uint8_t* const rows[8], int32_t blocks, const ColourWeights& weights,
                        const Multipliers& multipliers, int16_t* out, uint64_t* nonzero);
-// The same, block by block through ColourSample, ForwardDCT and QuantizeBlock.
+// The same, block by block through ColourSample, ForwardDCT and QuantizeBlock: the
+// tests' reference for the fast path.
 void TransformBlockRowPlain(const uint8_t* const rows[8], int32_t blocks, const ColourWeights& weights,
                             const Multipliers& multipliers, int16_t* out, uint64_t* nonzero);
 

@@ -77,7 +77,6 @@ public:
 private:
     struct Scan {
         std::vector<int> components;
-        bool Interleaved() const { return components.size() > 1; }
     };
 
     std::vector<Scan> ScanLayout() const;

@@ -26,7 +26,7 @@ public:
     explicit frmAlbum(AppContext& ctx);
 
     void ApplyEnglishCaptions();
-    // True while a conversion run is under way.
+    // True while a conversion run is under way (for tests).
     bool Running() const { return running_; }
 
     // Controls, named as in the design.

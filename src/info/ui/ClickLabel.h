@@ -1,5 +1,6 @@
 // A label that reacts to a click, shown as a link: blue text and the pointing hand.
-// Its text is always plain text, so nothing in it can become a link or markup.
+// Its text is always plain text, so nothing in it can become a link or markup, and it
+// stands at the top, as in every other label.
 #pragma once
 
 #include <QLabel>
@@ -12,6 +13,7 @@ class ClickLabel : public QLabel {
 public:
     explicit ClickLabel(QWidget* parent) : QLabel(parent) {
         setTextFormat(Qt::PlainText);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
         setCursor(Qt::PointingHandCursor);
         SetTextColor(QColor(0, 0, 255));
     }
@@ -21,7 +23,7 @@ public:
         p.setColor(QPalette::WindowText, color);
         setPalette(p);
     }
-    QColor TextColor() const { return palette().color(QPalette::WindowText); }
+    QColor TextColor() const { return palette().color(QPalette::WindowText); }  // for tests
 
 signals:
     void clicked();

@@ -40,11 +40,9 @@ frmAbout::frmAbout(AppContext& ctx) : ctx_(ctx) {
 
     Image1 = Make<QLabel>(this, "Image1", {1245, 120, 3825, 780});
     Image1->setPixmap(ProgramLogo());
-    lblVersion = MakeLabel(this, "lblVersion", {4245, 945, 1455, 225}, "Version");
-    lblVersion->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblVersion = MakeLabel(this, "lblVersion", {4245, 945, 1455, 225}, "Version", Qt::AlignRight | Qt::AlignTop);
     lblDisclaimer = MakeLabel(this, "lblDisclaimer", {210, 1290, 5970, 1365}, ToQString(kAboutDesignDisclaimer));
     lblDisclaimer->setWordWrap(true);
-    lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette black = lblDisclaimer->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     lblDisclaimer->setPalette(black);

@@ -36,7 +36,7 @@ frmUpdate::frmUpdate(AppContext& ctx)
     lblWebversion = MakeLabel(frmAction, "lblWebversion", {240, 735, 2880, 255});
     lblWebversiondate = MakeLabel(frmAction, "lblWebversiondate", {3300, 735, 2295, 255});
     lblResult = Make<ClickLabel>(frmAction, "lblResult", {105, 1110, 5490, 255});
-    lblResult->setAlignment(Qt::AlignCenter);
+    lblResult->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     LblUpdateInfo = MakeLabel(this, "LblUpdateInfo", {90, 1770, 5700, 1665});
     MakeInfoBox(LblUpdateInfo);

@@ -37,7 +37,7 @@ public:
     void SetSocketLibrary(std::unique_ptr<SocketLibrary> sockets) { sockets_ = std::move(sockets); }
     void SetProgramEnd(std::function<void()> end) { programEnd_ = std::move(end); }
 
-    const UpdateView& View() const { return view_; }
+    const UpdateView& View() const { return view_; }  // for tests
 
     QGroupBox* frmAction = nullptr;
     QLabel* lblCurrentversion = nullptr;

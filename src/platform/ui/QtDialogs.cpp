@@ -112,7 +112,7 @@ MsgResult QtDialogs::Message(QWidget* parent, const QString& text, const QString
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    // The first button is the default, as in the message boxes this program always had.
+    // The first button is the default, as in a Windows message box.
     box.setDefaultButton(buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? QMessageBox::Ok
                                                                                       : QMessageBox::Yes);
     switch (box.exec()) {

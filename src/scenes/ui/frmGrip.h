@@ -45,7 +45,7 @@ public:
     // Loads a picture or a BEST SHOT file (offering to import its settings).
     void LoadPictureOrBestshot(const std::string& path);
 
-    const GripRows& Rows() const { return *rows_; }
+    const GripRows& Rows() const { return *rows_; }  // for tests
 
     // Controls, named as in the design.
     QLabel* Image1 = nullptr;

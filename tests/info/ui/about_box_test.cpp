@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <cstdlib>
+#include <utility>
 
 #include "InfoTestSupport.h"
 #include "app/EnglishCaptions.h"
@@ -154,6 +156,35 @@ TEST_F(AboutBox, SeparatorsAreEtchedGreyOverWhite) {
         EXPECT_EQ(shot.pixelColor(399, row), QColor(128, 128, 128));
         EXPECT_NE(shot.pixelColor(399, row + 1), QColor(Qt::white));
         EXPECT_NE(shot.pixelColor(200, row - 1), QColor(Qt::white)) << "nothing white above the grey";
+    }
+}
+
+// The first row of `shot` inside `area` that holds anything but the window's background.
+int InkTop(const QImage& shot, const QRect& area, const QColor& background) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (shot.pixelColor(x, y) != background) return y;
+    return -1;
+}
+
+TEST_F(AboutBox, EachLabelsTextStandsOnTheSameLineAsTheLinkBesideIt) {
+    for (const char* language : {"de", "uk"}) {
+        SCOPED_TRACE(language);
+        state.LanguageCode = language;
+        frmAbout& box = Open();
+        box.show();
+        const QImage shot = box.grab().toImage();
+        const QColor background = box.palette().color(QPalette::Window);
+        for (const auto& [label, link] : {std::pair<QLabel*, QLabel*>{box.LblHomepagetext, box.LblHomepage},
+                                          std::pair<QLabel*, QLabel*>{box.LblFeedbackText, box.LblEmail}}) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            const int labelTop = InkTop(shot, label->geometry(), background);
+            const int linkTop = InkTop(shot, link->geometry(), background);
+            ASSERT_GE(labelTop, 0);
+            ASSERT_GE(linkTop, 0);
+            // Capitals and ascenders may differ by a pixel; the lines themselves may not.
+            EXPECT_LE(std::abs(labelTop - linkTop), 1) << labelTop << " " << linkTop;
+        }
     }
 }
 

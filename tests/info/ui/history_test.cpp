@@ -112,9 +112,11 @@ TEST_F(HistoryWindow, TabMovesBetweenTheTextBoxAndOkWithoutTypingATab) {
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.TxtHistory->setFocus();
+    const QImage unfocused = w.cmdOK->grab().toImage();
     QTest::keyClick(w.TxtHistory, Qt::Key_Tab);
     EXPECT_EQ(w.TxtHistory->toPlainText(), "x");
     EXPECT_TRUE(w.cmdOK->hasFocus());
+    EXPECT_NE(w.cmdOK->grab().toImage(), unfocused) << "OK shows that it has the focus";
     QTest::keyClick(w.cmdOK, Qt::Key_Tab);
     EXPECT_TRUE(w.TxtHistory->hasFocus());
     windows.Unload<FrmHistory>();

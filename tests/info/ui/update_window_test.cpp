@@ -300,7 +300,7 @@ TEST_F(UpdateWindow, ServerMayBeWrittenWithItsScheme) {
     frmUpdate& w = Check();
     EXPECT_EQ(server->Targets(), std::vector<std::string>{kRequest});
     EXPECT_EQ(w.lblResult->TextColor(), kBlue);
-    EXPECT_EQ(w.DoResolve(ServerHost(state)), "127.0.0.1");
+    EXPECT_EQ(w.DoResolve(ConfiguredServer(state).host), "127.0.0.1");
 }
 
 TEST_F(UpdateWindow, UnknownLanguageSendsTheRequestButShowsNothing) {

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTreeView>
+#include <string_view>
 
 #include "app/EnglishCaptions.h"
 #include "app/frmLanguage.h"
@@ -45,16 +47,42 @@ void Visit(const QString& name, QWidget& window, const WindowVisitor& visit) {
 }
 
 // The folder tree lists folders as they are read, in the background.
-void WaitForFolders(QWidget& browser, std::initializer_list<const char*> folders) {
+void WaitForFolders(QWidget& browser, std::initializer_list<QString> folders) {
     const auto* model = browser.findChild<QFileSystemModel*>();
     QDeadlineTimer deadline(5000);
     const auto listed = [&] {
-        for (const char* folder : folders)
+        for (const QString& folder : folders)
             if (model->rowCount(model->index(folder)) == 0) return false;
         return true;
     };
     while (model && !listed() && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 50);
     QApplication::processEvents();
+}
+
+// A small disk made for the folder browser, so that it shows what a user sees (the
+// folders of a home, the program's folder, a camera's card) and nothing of the machine
+// it runs on: the tree starts at the sample disk's root, and the status line gives the
+// selected folder's path from there. Like the program, it opens at the program folder.
+void ShowSampleDisk(TestProgram& program, FolderBrowser& browser, const char* language) {
+    const bool german = std::string_view(language) == kGerman;
+    const QString pictures = german ? "Bilder" : "Pictures";
+    const QString disk = QString::fromStdString(program.Path("sample disk"));
+    const QString home = "/home/anna";
+    const QString programFolder = home + "/lumeno";
+    for (const QString& folder :
+         {programFolder + "/header", programFolder + "/presets/de", programFolder + "/presets/uk",
+          home + "/" + pictures + (german ? "/Urlaub 2008" : "/Holiday 2008"),
+          home + "/" + pictures + (german ? "/Geburtstag" : "/Birthday"), home + (german ? "/Dokumente" : "/Documents"),
+          QString("/media/anna/EXILIM/DCIM/100CASIO"), QString("/tmp")})
+        QDir().mkpath(disk + folder);
+    auto* tree = browser.findChild<QTreeView*>();
+    const auto* model = browser.findChild<QFileSystemModel*>();
+    tree->setRootIndex(model->index(disk));
+    browser.SelectFolder(disk + programFolder);
+    WaitForFolders(browser, {disk, disk + "/home", disk + home, disk + programFolder});
+    for (QLabel* status : browser.findChildren<QLabel*>())
+        if (status->text() == QDir::toNativeSeparators(browser.SelectedFolder()))
+            status->setText(QDir::toNativeSeparators(programFolder));
 }
 
 template <class W>
@@ -125,8 +153,7 @@ void ForEachWindow(TestProgram& program, const char* language, const char* camer
     ApplyEnglishCaptions(ctx);
     VisitLoaded<frmAlbum>(program, "frmAlbum", visit);
     FolderBrowser browser(&windows.Get<frmAlbum>(), ToQString(SourceFolderPrompt(language)));
-    browser.SelectFolder("/usr");  // a folder that looks alike on every machine
-    WaitForFolders(browser, {"/", "/usr"});
+    ShowSampleDisk(program, browser, language);
     Visit("FolderBrowser", browser, visit);
 
     VisitLoaded<frmAnalyze>(program, "frmAnalyze", visit);

@@ -1,16 +1,15 @@
 // Window tests run with a QApplication on the offscreen platform, so they need no
-// display, and with the program's own style and font, so texts measure as shown.
+// display, and with the program's own look (style and font), so windows draw and texts
+// measure as shown.
 #include <gtest/gtest.h>
 #include <QApplication>
 
-#include "core/ui/DesignFont.h"
-#include "core/ui/WindowsComboStyle.h"
+#include "core/ui/ProgramLook.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    lumeno::UseWindowsComboStyle();
-    lumeno::UseDesignFont();
+    lumeno::UseProgramLook();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
