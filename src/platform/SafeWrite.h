@@ -51,7 +51,7 @@ namespace write_faults {
 
 enum class Step { Create, Write, Sync, Close, Place };
 
-// From now on the `nth` call (from 1) of `step` fails with `error`, once. Place counts
+// After this call, the `nth` call (from 1) of `step` fails with `error`, once. Place counts
 // every attempt to give the temporary file its final name.
 void FailNth(Step step, int nth, int error);
 // As FailNth, but every call from the `nth` on fails, as on a disk that stays full.

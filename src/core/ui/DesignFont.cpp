@@ -6,7 +6,7 @@ namespace lumeno {
 
 namespace {
 
-// The forms were laid out in the 8-point dialog font at 96 dpi: 11 pixels, with glyph
+// The forms are laid out in the 8-point dialog font at 96 dpi: 11 pixels, with glyph
 // advances that the system hints to whole pixels, mostly rounding down. Liberation
 // Sans has Arial's glyphs and unrounded advances, about 4.5 % wider than those; set
 // that much closer, its texts take the widths the layouts left for them.

@@ -1,4 +1,4 @@
-// The font the windows were laid out for. Places and sizes are in twips at a fixed
+// The font the window layouts are made for. Places and sizes are in twips at a fixed
 // 15 twips a pixel, so the font is sized in pixels too, never by the screen's DPI.
 #pragma once
 

@@ -6,9 +6,9 @@
 namespace lumeno {
 
 namespace {
-// Pictures whose full decode stays within this many bytes loaded before the limit was
-// raised; they keep the decode they always had.
-constexpr qint64 kFormerDecodeLimit = qint64(128) << 20;
+// Pictures whose full decode takes at most this many bytes decode whole, or at an exact
+// fraction where one is asked for, so their results keep their bytes.
+constexpr qint64 kWholeDecodeLimit = qint64(128) << 20;
 }  // namespace
 
 std::optional<ReducedDecode> ChooseReducedDecode(QSize full, QSize target, bool crop) {
@@ -36,9 +36,8 @@ qint64 DecodedBytes(QSize size, int bitsPerPixel) {
 std::optional<ReducedDecode> PlanReducedDecode(QSize full, int bitsPerPixel, QSize target, bool exactFractions) {
     std::optional<ReducedDecode> reduced;
     if (exactFractions) reduced = ChooseReducedDecode(full, target, false);
-    // A decode that would not have fitted the former limit is new ground: there the
-    // smallest fraction is taken, cropped if need be.
-    if (DecodedBytes(reduced ? reduced->Size : full, bitsPerPixel > 0 ? bitsPerPixel : 32) > kFormerDecodeLimit)
+    // A larger decode takes the smallest fraction that covers the target, cropped if need be.
+    if (DecodedBytes(reduced ? reduced->Size : full, bitsPerPixel > 0 ? bitsPerPixel : 32) > kWholeDecodeLimit)
         if (const auto cropped = ChooseReducedDecode(full, target, true)) reduced = cropped;
     return reduced;
 }

@@ -47,10 +47,9 @@ struct DecodePlan {
 DecodePlan PlanDecode(QImageReader& reader, std::optional<QSize> target, bool exactFractions);
 
 // Sets up `reader` (a JPEG; others are left alone) to decode a picture that covers
-// `target`. With `exactFractions`, an exact fraction is taken as before. A decode that
-// would not have fitted the toolkit's former allocation limit takes the smallest
-// fraction, cropped if need be; every other picture decodes as it always has, so its
-// result keeps its bytes.
+// `target`. With `exactFractions`, an exact fraction that covers `target` is taken. A
+// decode of more than 128 MiB takes the smallest fraction that covers `target`, cropped
+// if need be; any other picture decodes whole (or at that exact fraction).
 void SetUpReducedDecode(QImageReader& reader, QSize target, bool exactFractions);
 
 }  // namespace lumeno
