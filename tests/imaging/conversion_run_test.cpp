@@ -5,12 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QDir>
+#include <algorithm>
 #include <csignal>
 
 #include "ConversionFixtures.h"
 #include "core/Settings.h"
 #include "imaging/conversion/ConversionNames.h"
 #include "imaging/conversion/ConversionRun.h"
+#include "imaging/conversion/ConversionTexts.h"
+#include "support/BmpHeaders.h"
 #include "support/WriteFaults.h"
 
 namespace lumeno::test {
@@ -143,6 +146,25 @@ TEST_F(ConversionRunTest, BadPicturesAreSkippedTheirNumberUsedAndTheRunGoesOn) {
         EXPECT_EQ(TargetNames(), (std::vector<std::string>{"PCIN0000.jpg", "PCIN0001.jpg", "PCIN0006.jpg"}));
         ExpectEveryTargetDecodes();
     }
+}
+
+TEST_F(ConversionRunTest, BmpPicturesBeyondTheBoundAreNamedTooLarge) {
+    AddPictures(1);
+    std::vector<std::string> tooLarge;
+    for (const ClaimedBmp& bmp : ClaimedBmps()) {
+        if (!bmp.tooLarge) continue;
+        tooLarge.push_back(bmp.name + ".jpg");  // the conversion takes what ends in .jpg, read by content
+        WriteFile(Source(tooLarge.back()), bmp.bytes);
+    }
+    List();
+    const ConversionRun::Result result = ConversionRun(state, {}).Run();
+    ASSERT_EQ(result.Pictures.size(), 6u);
+    EXPECT_EQ(result.Count(Outcome::Written), 1);
+    std::sort(tooLarge.begin(), tooLarge.end());  // in list order
+    std::string listed;
+    for (const std::string& name : tooLarge) listed += (listed.empty() ? "" : ", ") + name;
+    EXPECT_EQ(ConversionProblemsText(result, "uk"),
+              "\r\n5 picture(s) are too large (more than 268 megapixels) and were skipped:\r\n" + listed + "\r\n");
 }
 
 TEST_F(ConversionRunTest, UnwritableTargetFolderFailsEveryPictureWithoutEndingTheRun) {

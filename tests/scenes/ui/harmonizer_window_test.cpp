@@ -12,6 +12,7 @@
 #include "scenes/ScenePicture.h"
 #include "scenes/ui/GripFixture.h"
 #include "scenes/ui/frmHarmonizer.h"
+#include "support/BmpHeaders.h"
 
 namespace lumeno {
 namespace {
@@ -129,6 +130,29 @@ TEST_F(HarmonizerWindow, RefusesSourcesThatCannotServeAndKeepsTheEarlierOne) {
     EXPECT_EQ(h.HarmonizerSourcePath, good);
     EXPECT_TRUE(h.BtnSaveShot->isEnabled());
     EXPECT_EQ(Bytes(state.ProgramPath(kWorkJpe)), built);
+}
+
+TEST_F(HarmonizerWindow, ABmpBeyondTheBoundIsCalledTooLargeAndOneWithinItIsJudgedOnItsBody) {
+    const std::vector<test::ClaimedBmp> bmps = test::ClaimedBmps();
+    for (const test::ClaimedBmp& bmp : bmps) {
+        const QString path = dir.filePath(QString::fromStdString(bmp.name));
+        ASSERT_TRUE(WriteFileBytes(path.toStdString(), std::vector<uint8_t>(bmp.bytes.begin(), bmp.bytes.end())));
+        dialogs.openAnswers.push_back(path);
+    }
+
+    frmHarmonizer& h = Open();
+    for (const test::ClaimedBmp& bmp : bmps) {
+        SCOPED_TRACE(bmp.name);
+        dialogs.calls.clear();
+        dialogs.messageAnswers = {MsgResult::Ok};
+        Click(h.ImgBestshotTarget);
+        const auto messages = dialogs.CallsOf(FakeDialogs::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].title, "Ladefehler");
+        EXPECT_EQ(messages[0].text.contains(QString::fromUtf8("zu groß")), bmp.tooLarge);
+        EXPECT_EQ(messages[0].text.contains("kleiner als"), !bmp.tooLarge);
+    }
+    EXPECT_TRUE(h.HarmonizerTargetPath.empty());
 }
 
 TEST_F(HarmonizerWindow, AFailedEncodingShowsItsMessageAndLeavesNothingToSave) {
