@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <csignal>
 
@@ -14,6 +15,7 @@
 #include "imaging/conversion/ConversionRun.h"
 #include "imaging/conversion/ConversionTexts.h"
 #include "support/BmpHeaders.h"
+#include "support/FifoWatchdog.h"
 #include "support/WriteFaults.h"
 
 namespace lumeno::test {
@@ -165,6 +167,26 @@ TEST_F(ConversionRunTest, BmpPicturesBeyondTheBoundAreNamedTooLarge) {
     for (const std::string& name : tooLarge) listed += (listed.empty() ? "" : ", ") + name;
     EXPECT_EQ(ConversionProblemsText(result, "uk"),
               "\r\n5 picture(s) are too large (more than 268 megapixels) and were skipped:\r\n" + listed + "\r\n");
+}
+
+TEST_F(ConversionRunTest, AFifoIsNotListedAndOneInAPicturesPlaceFailsWithoutWaiting) {
+    AddPictures(1);
+    const std::string fifo = Path("pipe.jpg");
+    ASSERT_TRUE(MakeFifo(fifo));
+    ASSERT_TRUE(QFile::link(QString::fromStdString(fifo), QString::fromStdString(Source("q_pipe.jpg"))));
+    List();
+    ASSERT_EQ(state.Album.AlbumFileList, std::vector<std::string>{Source("p0.jpg")});
+    // Put in its place after the listing.
+    state.Album.AlbumFileList.push_back(fifo);
+    state.Album.AlbumFileCount = 2;
+
+    FifoWatchdog watch(fifo);
+    const ConversionRun::Result result = ConversionRun(state, {}).Run();
+    EXPECT_TRUE(watch.Stop()) << "the conversion waited on the FIFO";
+    EXPECT_EQ(Outcomes(result), (std::vector<Outcome>{Outcome::Written, Outcome::Failed}));
+    EXPECT_EQ(result.Pictures[1].ErrorNumber, 53);
+    EXPECT_EQ(ConversionProblemsText(result, "uk"),
+              "\r\n1 picture(s) could not be read or converted and were skipped:\r\npipe.jpg\r\n");
 }
 
 TEST_F(ConversionRunTest, UnwritableTargetFolderFailsEveryPictureWithoutEndingTheRun) {

@@ -1,7 +1,6 @@
 #include "imaging/raster/PictureFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
 #include <cstring>
@@ -11,6 +10,7 @@
 #include "imaging/ImagingError.h"
 #include "imaging/raster/PictureHeader.h"
 #include "imaging/raster/RasterPixels.h"
+#include "platform/FileHelpers.h"
 
 namespace lumeno {
 
@@ -91,9 +91,9 @@ QImage LoadPicture(const std::string& FileName, const std::function<void(QImageR
     // raised to ours, which stays the guard for formats whose header gives no size.
     static std::once_flag limit;
     std::call_once(limit, [] { QImageReader::setAllocationLimit(int(kMostPicturePixels * 4 >> 20)); });
-    QFile file(QString::fromStdString(FileName));
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (!QFileInfo(file).isFile()) throw ImagingError(imaging_error::kFileNotFound, "File not found: " + FileName);
+    QFile file;
+    if (!OpenRegularFile(FileName, file)) {
+        if (!FileExists(FileName)) throw ImagingError(imaging_error::kFileNotFound, "File not found: " + FileName);
         throw ImagingError(imaging_error::kInvalidPicture, "Invalid picture: " + FileName);
     }
     // Judged by the header alone, so a small file that claims a vast picture costs

@@ -20,6 +20,7 @@
 #include "scenes/ScenePicture.h"
 #include "scenes/ui/GripFixture.h"
 #include "support/BmpHeaders.h"
+#include "support/FifoWatchdog.h"
 #include "support/FlatJpeg.h"
 
 namespace lumeno {
@@ -359,6 +360,26 @@ TEST_F(GripWindow, ABmpBeyondTheBoundIsCalledTooLargeAndOneWithinItIsJudgedOnIts
         EXPECT_EQ(dialogs.calls[0].title, "Ladefehler");
         EXPECT_EQ(dialogs.calls[0].text.contains(QString::fromUtf8("zu groß")), bmp.tooLarge);
         EXPECT_EQ(dialogs.calls[0].text.contains("kleiner als"), !bmp.tooLarge);
+    }
+}
+
+TEST_F(GripWindow, AFifoOrAFolderIsALoadErrorWithoutWaiting) {
+    frmGrip& grip = Open();
+    const std::string fifo = dir.filePath("pipe.jpg").toStdString(), fifoJpe = dir.filePath("pipe.jpe").toStdString();
+    ASSERT_TRUE(test::MakeFifo(fifo) && test::MakeFifo(fifoJpe));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("shots.jpe"));
+    for (const std::string& path : {fifo, fifoJpe, dir.filePath("shots.jpe").toStdString()}) {
+        SCOPED_TRACE(path);
+        test::FifoWatchdog watch(path);
+        dialogs.calls.clear();
+        // A scene file's name is offered for import first: its model is unknown.
+        dialogs.messageAnswers = {MsgResult::Ok};
+        if (path.ends_with(".jpe")) dialogs.messageAnswers = {MsgResult::Yes, MsgResult::Ok, MsgResult::Ok};
+        grip.LoadPictureOrBestshot(path);
+        EXPECT_TRUE(watch.Stop()) << "waited";
+        ASSERT_FALSE(dialogs.calls.empty());
+        EXPECT_EQ(dialogs.calls.back().title, "Ladefehler");
+        EXPECT_FALSE(grip.BtnSaveShot->isEnabled());
     }
 }
 

@@ -13,6 +13,7 @@
 #include "scenes/ui/GripFixture.h"
 #include "scenes/ui/frmHarmonizer.h"
 #include "support/BmpHeaders.h"
+#include "support/FifoWatchdog.h"
 
 namespace lumeno {
 namespace {
@@ -152,6 +153,30 @@ TEST_F(HarmonizerWindow, ABmpBeyondTheBoundIsCalledTooLargeAndOneWithinItIsJudge
         EXPECT_EQ(messages[0].text.contains(QString::fromUtf8("zu groß")), bmp.tooLarge);
         EXPECT_EQ(messages[0].text.contains("kleiner als"), !bmp.tooLarge);
     }
+    EXPECT_TRUE(h.HarmonizerTargetPath.empty());
+}
+
+TEST_F(HarmonizerWindow, AFifoOrAFolderIsALoadErrorOnEitherSideWithoutWaiting) {
+    const std::string fifo = dir.filePath("pipe.jpg").toStdString();
+    const std::string fifoJpe = dir.filePath("UP600pipe.jpe").toStdString();
+    const std::string folder = dir.filePath("UP600dir.jpe").toStdString();
+    ASSERT_TRUE(test::MakeFifo(fifo) && test::MakeFifo(fifoJpe));
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder)));
+    frmHarmonizer& h = Open();
+    // The new picture, then the existing file.
+    for (const auto& [path, target] : {std::pair{fifo, true}, {folder, true}, {fifoJpe, false}, {folder, false}}) {
+        SCOPED_TRACE(path);
+        test::FifoWatchdog watch(path);
+        dialogs.calls.clear();
+        dialogs.openAnswers = {QString::fromStdString(path)};
+        dialogs.messageAnswers = {MsgResult::Ok};
+        Click(target ? h.ImgBestshotTarget : h.ImgBestshotSource);
+        EXPECT_TRUE(watch.Stop()) << "waited";
+        const auto messages = dialogs.CallsOf(FakeDialogs::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].title, "Ladefehler");
+    }
+    EXPECT_TRUE(h.HarmonizerSourcePath.empty());
     EXPECT_TRUE(h.HarmonizerTargetPath.empty());
 }
 
