@@ -1,8 +1,11 @@
 #include "platform/FileHelpers.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -42,6 +45,23 @@ bool MatchOne(const std::u32string& pat, size_t p, char32_t c, size_t& next) {
 bool NameExists(const std::string& path) {
     struct stat st;
     return !path.empty() && ::lstat(path.c_str(), &st) == 0;
+}
+
+bool OpenRegularFile(const std::string& path, QFile& file) {
+    // Anything but a regular file is not opened at all, as opening a device may act on it;
+    // the open cannot block should the name change into a FIFO before it, and fstat judges
+    // what was opened.
+    struct stat st;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
 }
 
 bool FileExists(const std::string& path) {
@@ -88,8 +108,10 @@ int FindFiles(const std::string& folder, std::string_view pattern, std::vector<s
     if (folder.empty() || !dir.exists()) return 0;
 
     QStringList found;
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden, QDir::NoSort)) {
-        if (MatchesPattern(name.toUpper().toStdString(), pattern)) found << name;
+    for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::NoSort)) {
+        // A link to a FIFO or a device passes the toolkit's filter; it is no file to read.
+        const QString name = entry.fileName();
+        if (entry.isFile() && MatchesPattern(name.toUpper().toStdString(), pattern)) found << name;
     }
     std::sort(found.begin(), found.end(), [](const QString& a, const QString& b) {
         const int c = a.compare(b, Qt::CaseInsensitive);

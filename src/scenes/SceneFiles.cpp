@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "core/ProgramState.h"
+#include "platform/FileHelpers.h"
 #include "platform/SafeWrite.h"
 
 namespace lumeno {
@@ -13,8 +14,8 @@ QString Q(const std::string& path) { return QString::fromUtf8(path.data(), stati
 }  // namespace
 
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path, size_t maxBytes) {
-    QFile file(Q(path));
-    if (QFileInfo(file).isDir() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QFile file;
+    if (!OpenRegularFile(path, file)) return std::nullopt;
     const qint64 limit = maxBytes > static_cast<size_t>(INT64_MAX) ? INT64_MAX : static_cast<qint64>(maxBytes);
     const QByteArray data = file.read(std::min(limit, std::max<qint64>(file.size(), 0)));
     if (data.size() < std::min(limit, file.size())) return std::nullopt;

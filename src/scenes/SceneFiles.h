@@ -17,7 +17,7 @@ inline constexpr const char* kWorkJpg = "temp.jpg";  // its JPEG encoding
 inline constexpr const char* kWorkJpe = "temp.jpe";  // the BEST SHOT file being built
 
 // The file's bytes, at most `maxBytes` of them; std::nullopt when it cannot be read
-// (missing, a folder, no permission).
+// (missing, no permission, or no regular file: a folder, a FIFO, a device).
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path, size_t maxBytes = SIZE_MAX);
 
 // Replaces `path` with `bytes` as a whole: the old content stays until the new one

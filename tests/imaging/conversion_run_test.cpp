@@ -5,12 +5,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QDir>
+#include <QFile>
+#include <algorithm>
 #include <csignal>
 
 #include "ConversionFixtures.h"
 #include "core/Settings.h"
 #include "imaging/conversion/ConversionNames.h"
 #include "imaging/conversion/ConversionRun.h"
+#include "imaging/conversion/ConversionTexts.h"
+#include "support/BmpHeaders.h"
+#include "support/FifoWatchdog.h"
 #include "support/WriteFaults.h"
 
 namespace lumeno::test {
@@ -143,6 +148,45 @@ TEST_F(ConversionRunTest, BadPicturesAreSkippedTheirNumberUsedAndTheRunGoesOn) {
         EXPECT_EQ(TargetNames(), (std::vector<std::string>{"PCIN0000.jpg", "PCIN0001.jpg", "PCIN0006.jpg"}));
         ExpectEveryTargetDecodes();
     }
+}
+
+TEST_F(ConversionRunTest, BmpPicturesBeyondTheBoundAreNamedTooLarge) {
+    AddPictures(1);
+    std::vector<std::string> tooLarge;
+    for (const ClaimedBmp& bmp : ClaimedBmps()) {
+        if (!bmp.tooLarge) continue;
+        tooLarge.push_back(bmp.name + ".jpg");  // the conversion takes what ends in .jpg, read by content
+        WriteFile(Source(tooLarge.back()), bmp.bytes);
+    }
+    List();
+    const ConversionRun::Result result = ConversionRun(state, {}).Run();
+    ASSERT_EQ(result.Pictures.size(), 6u);
+    EXPECT_EQ(result.Count(Outcome::Written), 1);
+    std::sort(tooLarge.begin(), tooLarge.end());  // in list order
+    std::string listed;
+    for (const std::string& name : tooLarge) listed += (listed.empty() ? "" : ", ") + name;
+    EXPECT_EQ(ConversionProblemsText(result, "uk"),
+              "\r\n5 picture(s) are too large (more than 268 megapixels) and were skipped:\r\n" + listed + "\r\n");
+}
+
+TEST_F(ConversionRunTest, AFifoIsNotListedAndOneInAPicturesPlaceFailsWithoutWaiting) {
+    AddPictures(1);
+    const std::string fifo = Path("pipe.jpg");
+    ASSERT_TRUE(MakeFifo(fifo));
+    ASSERT_TRUE(QFile::link(QString::fromStdString(fifo), QString::fromStdString(Source("q_pipe.jpg"))));
+    List();
+    ASSERT_EQ(state.Album.AlbumFileList, std::vector<std::string>{Source("p0.jpg")});
+    // Put in its place after the listing.
+    state.Album.AlbumFileList.push_back(fifo);
+    state.Album.AlbumFileCount = 2;
+
+    FifoWatchdog watch(fifo);
+    const ConversionRun::Result result = ConversionRun(state, {}).Run();
+    EXPECT_TRUE(watch.Stop()) << "the conversion waited on the FIFO";
+    EXPECT_EQ(Outcomes(result), (std::vector<Outcome>{Outcome::Written, Outcome::Failed}));
+    EXPECT_EQ(result.Pictures[1].ErrorNumber, 53);
+    EXPECT_EQ(ConversionProblemsText(result, "uk"),
+              "\r\n1 picture(s) could not be read or converted and were skipped:\r\npipe.jpg\r\n");
 }
 
 TEST_F(ConversionRunTest, UnwritableTargetFolderFailsEveryPictureWithoutEndingTheRun) {

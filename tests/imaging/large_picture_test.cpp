@@ -12,6 +12,7 @@
 #include "imaging/raster/ReducedDecode.h"
 #include "scenes/ScenePicture.h"
 #include "scenes/SceneTexts.h"
+#include "support/BmpHeaders.h"
 #include "support/FlatJpeg.h"
 
 namespace lumeno::test {
@@ -98,15 +99,33 @@ TEST_F(LargePictureTest, AHeaderBeyondTheBoundIsRefusedAsTooLargeBeforeDecoding)
     }
 }
 
+TEST_F(LargePictureTest, ABmpBeyondTheBoundIsTooLargeWhateverItsHeaderAndOneWithinItIsJudgedOnItsBody) {
+    for (const ClaimedBmp& bmp : ClaimedBmps()) {
+        SCOPED_TRACE(bmp.name);
+        const std::string path = Source(bmp.name);
+        WriteFile(path, bmp.bytes);
+        const int expected = bmp.tooLarge ? imaging_error::kPictureTooLarge : imaging_error::kInvalidPicture;
+        int error = 0;
+        EXPECT_FALSE(LoadScenePicture(path, &error));
+        EXPECT_EQ(error, expected);
+        EXPECT_EQ(PreparePicture(path, 3, 80, QSize()).ErrorNumber, expected);
+    }
+    // A whole picture wider than 16384 loads.
+    QImage wide(20000, 2, QImage::Format_RGB888);
+    wide.fill(QColor(10, 20, 30));
+    ASSERT_TRUE(wide.save(QString::fromStdString(Source("wide.bmp")), "BMP"));
+    int error = 0;
+    const std::optional<QImage> loaded = LoadScenePicture(Source("wide.bmp"), &error);
+    ASSERT_TRUE(loaded) << "error " << error;
+    EXPECT_EQ(loaded->size(), QSize(20000, 2));
+}
+
 TEST_F(LargePictureTest, ASmallBodyUnderAHeaderWithinTheBoundIsRefusedBeforeDecoding) {
     // 256 megapixels claimed by a JPEG and by an uncompressed BMP of a few hundred bytes:
     // decoded, each would fill a gigabyte with grey.
     const std::string jpeg = Source("claims.jpg"), bmp = Source("claims.bmp");
     ASSERT_TRUE(WriteFlatJpeg(jpeg, 16000, 16000, 1000));
-    std::string header = "BM" + std::string(8, '\0') + std::string("\x36\0\0\0\x28\0\0\0", 8);
-    for (const int value : {16000, 16000}) header += std::string{char(value & 0xFF), char(value >> 8), 0, 0};
-    header += std::string("\x01\0\x18\0", 4) + std::string(24, '\0');
-    WriteFile(bmp, header + std::string(100, '\0'));
+    WriteFile(bmp, BmpHeader(16000, 16000) + std::string(100, '\0'));
     for (const std::string& path : {jpeg, bmp}) {
         SCOPED_TRACE(path);
         int error = 0;

@@ -8,6 +8,7 @@
 #include "imaging/ImagingError.h"
 #include "imaging/raster/PictureFile.h"
 #include "imaging/raster/RasterPixels.h"
+#include "support/FifoWatchdog.h"
 
 namespace lumeno {
 namespace {
@@ -104,11 +105,19 @@ TEST(PictureFile, MissingAndUnreadableFilesRaiseNumberedErrors) {
     const std::string text = dir.filePath("note.jpg").toStdString();
     std::ofstream(text) << "no picture";
     cImage image;
-    try {
-        LoadPictureFile(dir.filePath("missing.jpg").toStdString(), image);
-        FAIL();
-    } catch (const ImagingError& e) {
-        EXPECT_EQ(e.Number(), 53);
+    // Anything but a file counts as missing, and none of it is waited on.
+    const std::string fifo = dir.filePath("pipe.jpg").toStdString();
+    ASSERT_TRUE(test::MakeFifo(fifo));
+    for (const std::string& missing :
+         {dir.filePath("missing.jpg").toStdString(), dir.path().toStdString(), fifo, std::string("/dev/zero")}) {
+        test::FifoWatchdog watch(fifo);
+        try {
+            LoadPictureFile(missing, image);
+            ADD_FAILURE() << missing;
+        } catch (const ImagingError& e) {
+            EXPECT_EQ(e.Number(), 53) << missing;
+        }
+        EXPECT_TRUE(watch.Stop()) << missing << " waited";
     }
     try {
         LoadPictureFile(text, image);

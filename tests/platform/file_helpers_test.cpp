@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTimer>
 
 #include "TempFiles.h"
 #include "platform/FileHelpers.h"
+#include "support/FifoWatchdog.h"
 
 namespace lumeno {
 namespace {
@@ -22,6 +24,37 @@ TEST(FileExists, TrueOnlyForFiles) {
     EXPECT_FALSE(FileExists(dir.Path("no/a.jpg")));
     EXPECT_FALSE(FileExists(dir.Path()));  // a folder
     EXPECT_FALSE(FileExists(""));
+}
+
+TEST(OpenRegularFile, OpensFilesAndLinksToThemAndRefusesAnythingElseWithoutWaiting) {
+    TempFolder dir;
+    WriteBytes(dir.Path("a.jpg"), "abc");
+    ASSERT_TRUE(test::MakeFifo(dir.Path("pipe.jpg")));
+    for (const auto& [link, to] : {std::pair{"link.jpg", "a.jpg"}, {"pipelink.jpg", "pipe.jpg"}, {"dirlink.jpg", "."}})
+        ASSERT_TRUE(QFile::link(QString::fromStdString(to), QString::fromStdString(dir.Path(link))));
+    const struct {
+        std::string path;
+        bool opens;
+    } cases[] = {
+        {dir.Path("a.jpg"), true},
+        {dir.Path("link.jpg"), true},
+        {dir.Path("pipe.jpg"), false},
+        {dir.Path("pipelink.jpg"), false},
+        {dir.Path("dirlink.jpg"), false},
+        {dir.Path(), false},
+        {dir.Path("missing.jpg"), false},
+        {"/dev/zero", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        test::FifoWatchdog watch(dir.Path("pipe.jpg"));
+        QFile file;
+        EXPECT_EQ(OpenRegularFile(c.path, file), c.opens) << c.path;
+        EXPECT_TRUE(watch.Stop()) << c.path << " waited";
+        if (c.opens) {
+            EXPECT_EQ(file.readAll(), "abc") << c.path;
+        }
+    }
 }
 
 TEST(FileNameOfPath, TakesTheTextAfterTheLastSeparator) {
@@ -102,6 +135,16 @@ TEST_F(FindFilesTest, TrailingSeparatorGivesTheSamePaths) {
     FindFiles(dir.Path(), "*.JPG", without, n2);
     EXPECT_EQ(with, without);
     EXPECT_EQ(with.front().find("//"), std::string::npos);
+}
+
+TEST_F(FindFilesTest, LinksToAFifoOrAFolderAreNoFiles) {
+    ASSERT_TRUE(test::MakeFifo(dir.Path("p.jpg")));
+    for (const auto& [link, to] : {std::pair{"q.jpg", "p.jpg"}, {"r.jpg", "sub"}, {"s.jpg", "a.jpg"}})
+        ASSERT_TRUE(QFile::link(QString::fromStdString(to), QString::fromStdString(dir.Path(link))));
+    std::vector<std::string> names;
+    int count = 0;
+    FindFiles(dir.Path(), "[PQRS].JPG", names, count);
+    EXPECT_EQ(names, std::vector<std::string>{dir.Path("s.jpg")});
 }
 
 TEST_F(FindFilesTest, AppendsAfterTheCallersCount) {

@@ -8,6 +8,7 @@
 #include "imaging/jpeg/JpegMarkers.h"
 #include "scenes/PresetFile.h"
 #include "scenes/SceneFiles.h"
+#include "support/FifoWatchdog.h"
 
 namespace lumeno {
 namespace {
@@ -32,14 +33,20 @@ TEST(SceneWorkFiles, AreRecognisedHoweverTheTargetIsSpelled) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.jpe"});
 }
 
-TEST(SceneWorkFiles, ReadingStopsAtTheLimitAndFailsForFolders) {
+TEST(SceneWorkFiles, ReadingStopsAtTheLimitAndFailsForAnythingButAFileWithoutWaiting) {
     QTemporaryDir dir;
     const std::string path = dir.filePath("f.bin").toStdString();
     ASSERT_TRUE(WriteFileBytes(path, std::vector<uint8_t>{1, 2, 3, 4, 5}));
     EXPECT_EQ(ReadFileBytes(path, 3), (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_EQ(ReadFileBytes(path)->size(), 5u);
-    EXPECT_FALSE(ReadFileBytes(dir.path().toStdString()));
-    EXPECT_FALSE(ReadFileBytes(dir.filePath("missing").toStdString()));
+    const std::string fifo = dir.filePath("pipe.jpe").toStdString();
+    ASSERT_TRUE(test::MakeFifo(fifo));
+    for (const std::string& refused :
+         {dir.path().toStdString(), dir.filePath("missing").toStdString(), fifo, std::string("/dev/zero")}) {
+        test::FifoWatchdog watch(fifo);
+        EXPECT_FALSE(ReadFileBytes(refused, 64)) << refused;
+        EXPECT_TRUE(watch.Stop()) << refused << " waited";
+    }
 }
 
 TEST(PresetTargets, PicturesAndBinaryFilesAreNotText) {

@@ -1,5 +1,6 @@
 #include "imaging/conversion/ConversionPicture.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <algorithm>
 #include <new>
@@ -8,6 +9,7 @@
 #include "imaging/conversion/ConversionSettings.h"
 #include "imaging/raster/PictureFile.h"
 #include "imaging/raster/ReducedDecode.h"
+#include "platform/FileHelpers.h"
 
 namespace lumeno {
 
@@ -18,7 +20,9 @@ QImage LoadPictureForSize(const std::string& FileName, std::optional<QSize> targ
 }
 
 int64_t PreparationCost(const std::string& source, int16_t shrinkIndex) {
-    QImageReader reader(QString::fromStdString(source));
+    QFile file;
+    if (!OpenRegularFile(source, file)) return 0;
+    QImageReader reader(&file);
     const std::optional<QSize> size = ShrinkSize(shrinkIndex);
     const DecodePlan plan = PlanDecode(reader, size, true);
     if (!plan.Full.isValid() || int64_t(plan.Full.width()) * plan.Full.height() > kMostPicturePixels) return 0;

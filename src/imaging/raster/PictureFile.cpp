@@ -1,6 +1,6 @@
 #include "imaging/raster/PictureFile.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QImageReader>
 #include <algorithm>
 #include <cstring>
@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "imaging/ImagingError.h"
-#include "imaging/raster/PictureBody.h"
+#include "imaging/raster/PictureHeader.h"
 #include "imaging/raster/RasterPixels.h"
+#include "platform/FileHelpers.h"
 
 namespace lumeno {
 
@@ -90,20 +91,29 @@ QImage LoadPicture(const std::string& FileName, const std::function<void(QImageR
     // raised to ours, which stays the guard for formats whose header gives no size.
     static std::once_flag limit;
     std::call_once(limit, [] { QImageReader::setAllocationLimit(int(kMostPicturePixels * 4 >> 20)); });
-    const QString name = QString::fromStdString(FileName);
-    QImageReader reader(name);
+    QFile file;
+    if (!OpenRegularFile(FileName, file)) {
+        if (!FileExists(FileName)) throw ImagingError(imaging_error::kFileNotFound, "File not found: " + FileName);
+        throw ImagingError(imaging_error::kInvalidPicture, "Invalid picture: " + FileName);
+    }
+    // Judged by the header alone, so a small file that claims a vast picture costs
+    // nothing: our own reading for JPEG and BMP (the toolkit gives no size for a BMP
+    // beyond its own bound), the toolkit's for other formats.
+    const PictureHeader header = ReadPictureHeader(file);
+    if (!file.seek(0)) throw ImagingError(imaging_error::kInvalidPicture, "Invalid picture: " + FileName);
+    QImageReader reader(&file);
     reader.setAutoTransform(false);
-    // Judged by the header alone, so a small file that claims a vast picture costs nothing.
-    if (const QSize size = reader.size(); size.isValid() && int64_t(size.width()) * size.height() > kMostPicturePixels)
+    const QSize size = reader.size();
+    if (header.Pixels() > uint64_t(kMostPicturePixels) ||
+        (size.isValid() && int64_t(size.width()) * size.height() > kMostPicturePixels))
         throw ImagingError(imaging_error::kPictureTooLarge, "Picture too large: " + FileName);
     // A body far too small for that size would still be decoded whole, filled with grey.
-    if (uint64_t(QFileInfo(name).size()) < LeastPictureFileBytes(FileName))
+    if (uint64_t(file.size()) < header.LeastBytes)
         throw ImagingError(imaging_error::kInvalidPicture, "Picture file cut short: " + FileName);
     if (prepare) prepare(reader);
     QImage picture = reader.read();
-    if (!picture.isNull()) return picture;
-    if (!QFileInfo(name).isFile()) throw ImagingError(imaging_error::kFileNotFound, "File not found: " + FileName);
-    throw ImagingError(imaging_error::kInvalidPicture, "Invalid picture: " + FileName);
+    if (picture.isNull()) throw ImagingError(imaging_error::kInvalidPicture, "Invalid picture: " + FileName);
+    return picture;
 }
 
 void LoadPictureFile(const std::string& FileName, cImage& image) {

@@ -19,7 +19,8 @@ namespace lumeno {
 inline constexpr int64_t kMostPicturePixels = int64_t(1) << 28;
 
 // The picture in a file, as stored (no rotation by its orientation tag). Raises
-// ImagingError 53 when the file is missing, 480 when its header gives more than
+// ImagingError 53 when the file is missing or is no regular file (a folder, a FIFO, a
+// device: refused without waiting on it), 480 when its header gives more than
 // kMostPicturePixels (before anything is decoded) and 481 when it is no picture.
 // `prepare`, when given, may set up the reader (a reduced decoding size, say) before it
 // reads.

@@ -14,6 +14,7 @@
 #include "scenes/AnalyzerReport.h"
 #include "scenes/ui/GripFixture.h"
 #include "scenes/ui/frmAnalyze.h"
+#include "support/FifoWatchdog.h"
 
 namespace lumeno {
 namespace {
@@ -102,6 +103,24 @@ TEST_F(AnalyzerWindow, AMissingTemplateIsReportedAndNoCameraAnalysesNothing) {
     Send(a.ImgBestShotImage, QEvent::MouseButtonRelease);
     EXPECT_EQ(a.TxtAnalyzeResult->toPlainText(), "kept");
     EXPECT_FALSE(a.ImgBestShotImage->pixmap().isNull()) << "the picture is shown all the same";
+}
+
+TEST_F(AnalyzerWindow, AFifoOrAFolderCannotBeReadAndIsNotWaitedOn) {
+    const std::string fifo = dir.filePath("UP600pipe.jpe").toStdString();
+    ASSERT_TRUE(test::MakeFifo(fifo));
+    frmAnalyze& a = windows.Get<frmAnalyze>();
+    for (const std::string& path : {fifo, dir.path().toStdString()}) {
+        SCOPED_TRACE(path);
+        test::FifoWatchdog watch(fifo);
+        dialogs.calls.clear();
+        dialogs.openAnswers = {QString::fromStdString(path)};
+        dialogs.messageAnswers = {MsgResult::Ok};
+        Send(a.ImgBestShotImage, QEvent::MouseButtonRelease);
+        EXPECT_TRUE(watch.Stop()) << "waited";
+        ASSERT_EQ(dialogs.MessageTexts().size(), 1u);
+        EXPECT_EQ(dialogs.MessageTexts()[0].toStdString(), "Die Datei \"" + path + "\" kann nicht gelesen werden.");
+        EXPECT_TRUE(a.ImgBestShotImage->pixmap().isNull());
+    }
 }
 
 TEST_F(AnalyzerWindow, TheMainWindowsViewMenuOpensItOwnedByTheMainWindow) {

@@ -19,6 +19,8 @@
 #include "scenes/RowValues.h"
 #include "scenes/ScenePicture.h"
 #include "scenes/ui/GripFixture.h"
+#include "support/BmpHeaders.h"
+#include "support/FifoWatchdog.h"
 #include "support/FlatJpeg.h"
 
 namespace lumeno {
@@ -342,6 +344,43 @@ TEST_F(GripWindow, APhotoOfFortyEightMegapixelsLoadsAndOneBeyondTheBoundIsCalled
     EXPECT_TRUE(dialogs.calls[0].text.contains(QString::fromUtf8("zu groß"))) << dialogs.calls[0].text.toStdString();
     EXPECT_FALSE(dialogs.calls[0].text.contains("kleiner als"));
     EXPECT_EQ(grip.PicBestShot.pixel(80, 60), qRgb(128, 128, 128));  // the earlier picture stays
+}
+
+TEST_F(GripWindow, ABmpBeyondTheBoundIsCalledTooLargeAndOneWithinItIsJudgedOnItsBody) {
+    frmGrip& grip = Open();
+    const std::vector<test::ClaimedBmp> bmps = test::ClaimedBmps();
+    for (const test::ClaimedBmp& bmp : bmps) {
+        SCOPED_TRACE(bmp.name);
+        const std::string path = dir.filePath(QString::fromStdString(bmp.name)).toStdString();
+        ASSERT_TRUE(WriteFileBytes(path, std::vector<uint8_t>(bmp.bytes.begin(), bmp.bytes.end())));
+        dialogs.calls.clear();
+        dialogs.messageAnswers = {MsgResult::Ok};
+        grip.LoadPictureOrBestshot(path);
+        ASSERT_EQ(dialogs.calls.size(), 1u);
+        EXPECT_EQ(dialogs.calls[0].title, "Ladefehler");
+        EXPECT_EQ(dialogs.calls[0].text.contains(QString::fromUtf8("zu groß")), bmp.tooLarge);
+        EXPECT_EQ(dialogs.calls[0].text.contains("kleiner als"), !bmp.tooLarge);
+    }
+}
+
+TEST_F(GripWindow, AFifoOrAFolderIsALoadErrorWithoutWaiting) {
+    frmGrip& grip = Open();
+    const std::string fifo = dir.filePath("pipe.jpg").toStdString(), fifoJpe = dir.filePath("pipe.jpe").toStdString();
+    ASSERT_TRUE(test::MakeFifo(fifo) && test::MakeFifo(fifoJpe));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("shots.jpe"));
+    for (const std::string& path : {fifo, fifoJpe, dir.filePath("shots.jpe").toStdString()}) {
+        SCOPED_TRACE(path);
+        test::FifoWatchdog watch(path);
+        dialogs.calls.clear();
+        // A scene file's name is offered for import first: its model is unknown.
+        dialogs.messageAnswers = {MsgResult::Ok};
+        if (path.ends_with(".jpe")) dialogs.messageAnswers = {MsgResult::Yes, MsgResult::Ok, MsgResult::Ok};
+        grip.LoadPictureOrBestshot(path);
+        EXPECT_TRUE(watch.Stop()) << "waited";
+        ASSERT_FALSE(dialogs.calls.empty());
+        EXPECT_EQ(dialogs.calls.back().title, "Ladefehler");
+        EXPECT_FALSE(grip.BtnSaveShot->isEnabled());
+    }
 }
 
 TEST_F(GripWindow, SavingRefusesWorkFilesReportsFailuresAndNamesAMissingTemplate) {

@@ -12,6 +12,8 @@
 #include "scenes/ScenePicture.h"
 #include "scenes/ui/GripFixture.h"
 #include "scenes/ui/frmHarmonizer.h"
+#include "support/BmpHeaders.h"
+#include "support/FifoWatchdog.h"
 
 namespace lumeno {
 namespace {
@@ -129,6 +131,53 @@ TEST_F(HarmonizerWindow, RefusesSourcesThatCannotServeAndKeepsTheEarlierOne) {
     EXPECT_EQ(h.HarmonizerSourcePath, good);
     EXPECT_TRUE(h.BtnSaveShot->isEnabled());
     EXPECT_EQ(Bytes(state.ProgramPath(kWorkJpe)), built);
+}
+
+TEST_F(HarmonizerWindow, ABmpBeyondTheBoundIsCalledTooLargeAndOneWithinItIsJudgedOnItsBody) {
+    const std::vector<test::ClaimedBmp> bmps = test::ClaimedBmps();
+    for (const test::ClaimedBmp& bmp : bmps) {
+        const QString path = dir.filePath(QString::fromStdString(bmp.name));
+        ASSERT_TRUE(WriteFileBytes(path.toStdString(), std::vector<uint8_t>(bmp.bytes.begin(), bmp.bytes.end())));
+        dialogs.openAnswers.push_back(path);
+    }
+
+    frmHarmonizer& h = Open();
+    for (const test::ClaimedBmp& bmp : bmps) {
+        SCOPED_TRACE(bmp.name);
+        dialogs.calls.clear();
+        dialogs.messageAnswers = {MsgResult::Ok};
+        Click(h.ImgBestshotTarget);
+        const auto messages = dialogs.CallsOf(FakeDialogs::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].title, "Ladefehler");
+        EXPECT_EQ(messages[0].text.contains(QString::fromUtf8("zu groß")), bmp.tooLarge);
+        EXPECT_EQ(messages[0].text.contains("kleiner als"), !bmp.tooLarge);
+    }
+    EXPECT_TRUE(h.HarmonizerTargetPath.empty());
+}
+
+TEST_F(HarmonizerWindow, AFifoOrAFolderIsALoadErrorOnEitherSideWithoutWaiting) {
+    const std::string fifo = dir.filePath("pipe.jpg").toStdString();
+    const std::string fifoJpe = dir.filePath("UP600pipe.jpe").toStdString();
+    const std::string folder = dir.filePath("UP600dir.jpe").toStdString();
+    ASSERT_TRUE(test::MakeFifo(fifo) && test::MakeFifo(fifoJpe));
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder)));
+    frmHarmonizer& h = Open();
+    // The new picture, then the existing file.
+    for (const auto& [path, target] : {std::pair{fifo, true}, {folder, true}, {fifoJpe, false}, {folder, false}}) {
+        SCOPED_TRACE(path);
+        test::FifoWatchdog watch(path);
+        dialogs.calls.clear();
+        dialogs.openAnswers = {QString::fromStdString(path)};
+        dialogs.messageAnswers = {MsgResult::Ok};
+        Click(target ? h.ImgBestshotTarget : h.ImgBestshotSource);
+        EXPECT_TRUE(watch.Stop()) << "waited";
+        const auto messages = dialogs.CallsOf(FakeDialogs::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].title, "Ladefehler");
+    }
+    EXPECT_TRUE(h.HarmonizerSourcePath.empty());
+    EXPECT_TRUE(h.HarmonizerTargetPath.empty());
 }
 
 TEST_F(HarmonizerWindow, AFailedEncodingShowsItsMessageAndLeavesNothingToSave) {
