@@ -35,6 +35,9 @@ QByteArray BitmapBytes(const QImage& picture) {
     if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "BMP")) return {};
     return bytes;
 }
+
+// A write-protected work file is kept, as every write keeps it; false when the file stays.
+bool RemoveUnlessWriteProtected(const std::string& path) { return !IsWriteProtected(path) && QFile::remove(Q(path)); }
 }  // namespace
 
 std::optional<QImage> LoadScenePicture(const std::string& path, int* errorNumber) {
@@ -94,9 +97,8 @@ int EncodeScenePictureFile(const ProgramState& state, const QImage& picture) {
                 throw ImagingError(imaging_error::kPermissionDenied, "Permission denied: " + bmp);
             throw ImagingError(imaging_error::kInvalidPicture, "Invalid picture: " + bmp);
         }
-        // SaveFile never overwrites, so an old temp.jpg would otherwise survive; a
-        // write-protected one is kept and reported like one that cannot be removed.
-        if (FileExists(jpg) && (IsWriteProtected(jpg) || !QFile::remove(Q(jpg))))
+        // SaveFile never overwrites, so an old temp.jpg would otherwise survive.
+        if (FileExists(jpg) && !RemoveUnlessWriteProtected(jpg))
             throw ImagingError(imaging_error::kPathFileAccess, "Path/File access error: " + jpg);
         cImage image;
         LoadPictureFile(bmp, image);
@@ -115,7 +117,7 @@ int EncodeScenePictureFile(const ProgramState& state, const QImage& picture) {
     }
     // Whatever the failure left in temp.jpg is no picture to ship (the windows offer no
     // save after a failure, so a write-protected one is left to the user).
-    if (!IsWriteProtected(jpg)) QFile::remove(Q(jpg));
+    RemoveUnlessWriteProtected(jpg);
     return error;
 }
 
