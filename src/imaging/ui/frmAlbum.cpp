@@ -29,7 +29,6 @@ namespace lumeno {
 namespace {
 
 // Labels stand at the top of their place, as the design draws them.
-constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment kTopCentre = Qt::AlignHCenter | Qt::AlignTop;
 
 // Our fonts run wider than the design's: a short label grows to show its whole text,
@@ -76,8 +75,7 @@ void frmAlbum::BuildControls() {
     txtSourceDir->setEnabled(false);
     auto* sourceHolder = Make<QWidget>(frmSourceDir, "picSourceButton", {4605, 135, 1005, 720});
     btnBrowseSource = Make<QPushButton>(sourceHolder, "btnBrowseSource", {75, 90, 795, 345}, "Suchen");
-    lblFoundFiles =
-        MakeLabel(frmSourceDir, "lblFoundFiles", {165, 675, 4395, 225}, "Status: 0 Dateien gefunden", kTopLeft);
+    lblFoundFiles = MakeLabel(frmSourceDir, "lblFoundFiles", {165, 675, 4395, 225}, "Status: 0 Dateien gefunden");
 
     frmTargetDir = Make<QGroupBox>(this, "frmTargetDir", {75, 1185, 5685, 735},
                                    ToQString("Verzeichnis für Zieldateien (z.B. in der Kamera)"));
@@ -88,23 +86,23 @@ void frmAlbum::BuildControls() {
 
     frmOptions = Make<QGroupBox>(this, "frmOptions", {75, 1950, 5685, 1095}, "Optionen");
     LblNaming = MakeLabel(frmOptions, "LblNaming", {195, 240, 1200, 240}, "Benamung", kTopCentre);
-    lblFileName = MakeLabel(frmOptions, "lblFileName", {135, 555, 465, 300}, "PCIN", kTopLeft);
+    lblFileName = MakeLabel(frmOptions, "lblFileName", {135, 555, 465, 300}, "PCIN");
     txtFileName = Make<QLineEdit>(frmOptions, "txtFileName", {555, 525, 510, 315}, "0000");
     txtFileName->setMaxLength(4);
-    lblExtension = MakeLabel(frmOptions, "lblExtension", {1110, 555, 465, 300}, ".jpg", kTopLeft);
+    lblExtension = MakeLabel(frmOptions, "lblExtension", {1110, 555, 465, 300}, ".jpg");
     LblResize = MakeLabel(frmOptions, "LblResize", {1545, 240, 1425, 765}, "Verkleinerung", kTopCentre);
     cmbShrinkFactor = Make<QComboBox>(frmOptions, "cmbShrinkFactor", {1710, 525, 1140, 315});
     lblJpegQuality = MakeLabel(frmOptions, "lblJpegQuality", {3330, 240, 1710, 240}, "Jpeg Qualität", kTopCentre);
     sldJpegQual = Make<QSlider>(frmOptions, "sldJpegQual", {3015, 495, 2475, 225}, Qt::Horizontal);
     sldJpegQual->setRange(0, 100);
     sldJpegQual->setValue(80);
-    lbl0perc = MakeLabel(frmOptions, "lbl0perc", {3045, 765, 300, 285}, "0%", kTopLeft);
-    lbl50perc = MakeLabel(frmOptions, "lbl50perc", {4155, 765, 285, 285}, "50%", kTopLeft);
-    lbl100perc = MakeLabel(frmOptions, "lbl100perc", {5235, 765, 420, 285}, "100%", kTopLeft);
+    lbl0perc = MakeLabel(frmOptions, "lbl0perc", {3045, 765, 300, 285}, "0%");
+    lbl50perc = MakeLabel(frmOptions, "lbl50perc", {4155, 765, 285, 285}, "50%");
+    lbl100perc = MakeLabel(frmOptions, "lbl100perc", {5235, 765, 420, 285}, "100%");
     for (QLabel* mark : {lbl0perc, lbl50perc, lbl100perc}) FitWidth(mark);
 
     FrmActions = Make<QGroupBox>(this, "FrmActions", {75, 3120, 5685, 990}, "Aktionen");
-    LblCounter = MakeLabel(FrmActions, "LblCounter", {225, 240, 900, 285}, "0000/0000", kTopLeft);
+    LblCounter = MakeLabel(FrmActions, "LblCounter", {225, 240, 900, 285}, "0000/0000");
     LblCounter->hide();
     auto* actionHolder = Make<QWidget>(FrmActions, "picActions", {75, 450, 5550, 510});
     BtnConvert = Make<QPushButton>(actionHolder, "BtnConvert", {0, 45, 2610, 390}, "Dateien konvertieren");
