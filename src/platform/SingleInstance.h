@@ -28,8 +28,9 @@ private:
 
 // Whether the settings file can be written: its folder must accept new files (the
 // file is replaced through a temporary file beside it) and an existing file must be
-// readable, writable and not write-protected (which binds root too). The folder is named first, since without it
-// nothing can be stored; a file that cannot be written in a writable folder is the file's fault.
+// readable, writable and not write-protected (which binds root too). The folder is
+// named first, since without it nothing can be stored; a file that cannot be written in
+// a writable folder is the file's fault.
 enum class SettingsAccess { Writable, FolderNotWritable, FileNotWritable };
 SettingsAccess CheckSettingsAccess(const std::string& settingsFile);
 

@@ -25,12 +25,9 @@ Waiting::~Waiting() {
 bool Waiting::AnyRunning() { return !Running().empty(); }
 
 void Waiting::EndAll() {
-    // A copy: ending one wait may end others in turn.
-    const std::vector<Waiting*> running = Running();
-    for (Waiting* wait : running) {
-        const auto& still = Running();
-        if (wait->end_ && std::find(still.begin(), still.end(), wait) != still.end()) wait->end_();
-    }
+    // Ending only asks a wait to finish soon; none leaves the list meanwhile.
+    for (Waiting* wait : Running())
+        if (wait->end_) wait->end_();
 }
 
 void HandlePendingEvents() {
