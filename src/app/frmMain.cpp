@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMouseEvent>
 
 #include "app/EnglishCaptions.h"
 #include "app/WrapButton.h"
@@ -113,7 +112,8 @@ void frmMain::BuildControls() {
     LblInfo->setText(ToQString("Mauszeiger auf einen Modulbutton bewegen für Erläuterungen zum Modul ..."));
     PlaceTwips(LblInfo, 135, 4335, 5670, 1650);
 
-    WatchMouseMoves(this, {FrmSelectCam, BtnGripModul, btnAlbum, BtnHarmonize, BtnQuit});
+    ShowHelpOnHover(this, {FrmSelectCam, BtnGripModul, btnAlbum, BtnHarmonize, BtnQuit},
+                    [this](int item) { ShowHelp(HelpItem(item)); });
 }
 
 void frmMain::BuildMenus() {
@@ -211,26 +211,6 @@ void frmMain::ImgComboCamera_Change() {
 }
 
 void frmMain::ShowHelp(HelpItem item) { LblInfo->setText(ToQString(HelpText(item, ctx_.state.LanguageCode))); }
-
-bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-    // A disabled control takes no mouse moves, so its help stays hidden.
-    if (event->type() == QEvent::MouseMove) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->isEnabled()) {
-            if (widget == FrmSelectCam)
-                ShowHelp(HelpItem::FrmSelectCam);
-            else if (widget == BtnGripModul)
-                ShowHelp(HelpItem::BtnGripModul);
-            else if (widget == btnAlbum)
-                ShowHelp(HelpItem::btnAlbum);
-            else if (widget == BtnHarmonize)
-                ShowHelp(HelpItem::BtnHarmonize);
-            else if (widget == BtnQuit)
-                ShowHelp(HelpItem::BtnQuit);
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
 
 void frmMain::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program: every other window is unloaded

@@ -69,7 +69,6 @@ public:
     QAction* mnuHelpAbout = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -2,6 +2,8 @@
 
 #include <QHelpEvent>
 #include <QToolTip>
+#include <algorithm>
+#include <vector>
 
 #include "core/ui/WindowsComboStyle.h"
 
@@ -26,7 +28,31 @@ private:
     QComboBox* combo_;
 };
 
+class HoverHelp : public QObject {
+public:
+    HoverHelp(QWidget* window, std::initializer_list<QWidget*> controls, std::function<void(int)> show)
+        : QObject(window), controls_(controls), show_(std::move(show)) {
+        WatchMouseMoves(this, controls);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseMove) return false;
+        const auto at = std::find(controls_.begin(), controls_.end(), watched);
+        if (at != controls_.end() && (*at)->isEnabled()) show_(int(at - controls_.begin()));
+        return false;
+    }
+
+private:
+    std::vector<QWidget*> controls_;
+    std::function<void(int)> show_;
+};
+
 }  // namespace
+
+void ShowHelpOnHover(QWidget* window, std::initializer_list<QWidget*> controls, std::function<void(int)> show) {
+    new HoverHelp(window, controls, std::move(show));
+}
 
 void ShowWholeChoices(QComboBox* combo) { new WholeChoiceTip(combo); }
 

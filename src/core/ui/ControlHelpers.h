@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 #include <type_traits>
@@ -98,6 +99,11 @@ inline void WatchMouseMoves(QObject* filter, std::initializer_list<QWidget*> wid
         w->installEventFilter(filter);
     }
 }
+
+// While the mouse moves over one of `controls`, `show` gets that control's position in
+// the list (a window lists them in the order of its help items). A disabled control
+// takes no mouse moves, so its help stays hidden.
+void ShowHelpOnHover(QWidget* window, std::initializer_list<QWidget*> controls, std::function<void(int)> show);
 
 inline void SetBold(QWidget* widget) {
     QFont bold = widget->font();

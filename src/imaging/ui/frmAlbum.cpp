@@ -131,7 +131,8 @@ void frmAlbum::BuildControls() {
     LblInfo = MakeLabel(this, "LblInfo", {75, 4230, 8505, 1425});
     MakeInfoBox(LblInfo);
 
-    WatchMouseMoves(this, {frmSourceDir, frmTargetDir, txtFileName, sldJpegQual, LblResize});
+    ShowHelpOnHover(this, {frmSourceDir, frmTargetDir, txtFileName, sldJpegQual, LblResize},
+                    [this](int item) { ShowHelp(AlbumHelpItem(item)); });
 }
 
 void frmAlbum::Connect() {
@@ -279,22 +280,6 @@ void frmAlbum::CmdStop_Click() { album_.AlbumStopRequested = true; }
 
 void frmAlbum::ShowHelp(AlbumHelpItem item) {
     LblInfo->setText(ToQString(AlbumHelpText(item, ctx_.state.LanguageCode)));
-}
-
-bool frmAlbum::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove) {
-        if (watched == frmSourceDir)
-            ShowHelp(AlbumHelpItem::frmSourceDir);
-        else if (watched == frmTargetDir)
-            ShowHelp(AlbumHelpItem::frmTargetDir);
-        else if (watched == txtFileName)
-            ShowHelp(AlbumHelpItem::txtFileName);
-        else if (watched == sldJpegQual)
-            ShowHelp(AlbumHelpItem::sldJpegQual);
-        else if (watched == LblResize)
-            ShowHelp(AlbumHelpItem::LblResize);
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void frmAlbum::reject() {
