@@ -294,11 +294,25 @@ int PlaceNew(const std::string& temporary, const std::string& path) {
 // user set it to keep the file.
 bool HasNoWriteBit(const struct stat& st) { return (st.st_mode & 0222) == 0; }
 
+// Why an existing file (as stat names it, through links) may not be replaced, 0 when it may.
+// A rename over a FIFO, a device or a socket would drop the node, so only regular files pass.
+int Refusal(const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    if (!S_ISREG(st.st_mode)) return kNotRegularFile;
+    return HasNoWriteBit(st) ? kWriteProtected : 0;
+}
+
 }  // namespace
 
 bool IsWriteProtected(const std::string& path) {
     struct stat st;
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && HasNoWriteBit(st);
+}
+
+int ReplaceRefusal(const std::string& path) {
+    struct stat st;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return 0;
+    return Refusal(st);
 }
 
 int WriteFileReplacing(const std::string& path, std::span<const uint8_t> bytes) {
@@ -314,15 +328,17 @@ int WriteFileReplacing(const std::string& path, std::span<const uint8_t> bytes) 
     }
     std::optional<struct stat> old;
     if (::stat(target.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return EISDIR;
-        if (HasNoWriteBit(st)) return kWriteProtected;
-        if (S_ISREG(st.st_mode)) old = st;
+        if (const int refused = Refusal(st)) return refused;
+        old = st;
     }
     SweepLeftoversOf(target);
     std::string temporary;
     if (const int error = WriteTemporary(target, bytes, old ? &*old : nullptr, temporary)) return error;
     RunBeforePlace(temporary);
-    if (const int error = Place(temporary, target, 0)) {
+    // Judged again just before the rename, so a node put under the name meanwhile stays too.
+    int error = ReplaceRefusal(target);
+    if (!error) error = Place(temporary, target, 0);
+    if (error) {
         ::unlink(temporary.c_str());
         return error;
     }

@@ -14,20 +14,28 @@
 
 namespace lumeno {
 
-// Both return 0 on success, else kWriteProtected or the errno of the first failing
-// step. On failure the target is byte for byte as it was and no temporary file remains.
+// Both return 0 on success, else kWriteProtected, kNotRegularFile or the errno of the first
+// failing step. On failure the target is as it was and no temporary file remains.
 
 // Returned for a write-protected target; above every errno (the kernel's stay below 4096).
 inline constexpr int kWriteProtected = 4096;
+// Returned for a target that is no ordinary file (a FIFO, a device, a socket): a write
+// would put a regular file in the place of the node.
+inline constexpr int kNotRegularFile = 4097;
 
 // True when `path`, or through a link the file it names, exists, is no folder and has
 // no write permission bit at all: the read-only attribute, which the user sets to keep
 // the file. It binds every user, root too.
 bool IsWriteProtected(const std::string& path);
 
+// Why `path` may not be replaced: 0 for a new name, a regular file or a link to one that
+// is not write-protected; else EISDIR, kNotRegularFile or kWriteProtected. A link is
+// judged by what it names.
+int ReplaceRefusal(const std::string& path);
+
 // Replaces (or creates) `path`: a temporary file in the same folder is written, synced,
 // closed and renamed over it. A link is written through, the file it names keeps its
-// mode; a write-protected file is refused with kWriteProtected.
+// mode; whatever ReplaceRefusal refuses is left untouched and nothing is created.
 int WriteFileReplacing(const std::string& path, std::span<const uint8_t> bytes);
 // The same for bytes held as characters (a text, a toolkit byte array).
 inline int WriteFileReplacing(const std::string& path, std::string_view bytes) {

@@ -11,6 +11,8 @@
 
 #include "platform/SafeWrite.h"
 #include "platform/TempFiles.h"
+#include "support/FifoWatchdog.h"
+#include "support/SpecialFiles.h"
 #include "support/WriteFaults.h"
 
 namespace lumeno {
@@ -115,6 +117,63 @@ TEST(SafeWrite, AWriteProtectedFileIsNeverReplaced) {
     EXPECT_EQ(ReadBytes(target), "replaced");
     EXPECT_FALSE(IsWriteProtected(folder.Path()));
     EXPECT_FALSE(IsWriteProtected(folder.Path("missing")));
+}
+
+// A FIFO, a socket or a device, or a link to one, is never replaced by a regular file:
+// the write is refused before anything is made, and the node stays what it was.
+TEST(SafeWrite, ANodeThatIsNoOrdinaryFileIsNeverReplaced) {
+    TempFolder folder;
+    const std::string fifo = folder.Path("pipe.jpe"), socket = folder.Path("socket.jpe"),
+                      device = folder.Path("device.jpe"), link = folder.Path("link.jpe");
+    ASSERT_TRUE(test::MakeFifo(fifo));
+    ASSERT_TRUE(test::MakeSocket(socket));
+    ASSERT_EQ(::symlink(fifo.c_str(), link.c_str()), 0);
+    const bool haveDevice = test::MakeCharDevice(device);
+    const struct {
+        std::string path;
+        unsigned kind;
+    } cases[] = {{fifo, S_IFIFO}, {socket, S_IFSOCK}, {link, S_IFLNK}, {device, S_IFCHR}};
+    const QStringList before = FolderEntries(folder.Path());
+    for (const auto& c : cases) {
+        if (c.kind == S_IFCHR && !haveDevice) continue;  // no device nodes here
+        SCOPED_TRACE(c.path);
+        test::FifoWatchdog watch(fifo);
+        EXPECT_EQ(ReplaceRefusal(c.path), kNotRegularFile);
+        EXPECT_EQ(WriteFileReplacing(c.path, Bytes("scene")), kNotRegularFile);
+        EXPECT_EQ(WriteFileNew(c.path, Bytes("scene")), EEXIST);
+        EXPECT_TRUE(watch.Stop()) << "opened the FIFO";
+        EXPECT_EQ(test::NodeKind(c.path), c.kind);
+        EXPECT_EQ(FolderEntries(folder.Path()), before);
+    }
+    EXPECT_EQ(test::NodeKind(fifo), unsigned(S_IFIFO)) << "the link still names the FIFO";
+
+    // What the writer lets through, and what it refuses, as ReplaceRefusal tells it.
+    const std::string file = folder.Path("file.jpe"), fileLink = folder.Path("file-link.jpe");
+    test::WriteBytes(file, "old");
+    ASSERT_EQ(::symlink(file.c_str(), fileLink.c_str()), 0);
+    EXPECT_EQ(ReplaceRefusal(file), 0);
+    EXPECT_EQ(ReplaceRefusal(fileLink), 0);
+    EXPECT_EQ(ReplaceRefusal(folder.Path("new.jpe")), 0);
+    EXPECT_EQ(ReplaceRefusal(folder.Path()), EISDIR);
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    EXPECT_EQ(ReplaceRefusal(fileLink), kWriteProtected);
+}
+
+// A node put under the name while the bytes were written is not replaced either.
+TEST(SafeWrite, ANodePutInPlaceDuringTheWriteStays) {
+    TempFolder folder;
+    const std::string target = folder.Path("scene.jpe");
+    test::WriteBytes(target, "old");
+    {
+        WriteFault fault;
+        write_faults::BeforePlace([&](const std::string&) {
+            ::unlink(target.c_str());
+            test::MakeFifo(target);
+        });
+        EXPECT_EQ(WriteFileReplacing(target, Bytes("new")), kNotRegularFile);
+    }
+    EXPECT_EQ(test::NodeKind(target), unsigned(S_IFIFO));
+    EXPECT_EQ(FolderEntries(folder.Path()), QStringList{"scene.jpe"});
 }
 
 // A write removes what a killed write of the same target left, and nothing else.
