@@ -126,10 +126,6 @@ Load LoadFile(const std::string& file, std::string& bytes) {
     return Load::Ok;
 }
 
-bool SaveFile(const std::string& file, const std::string& bytes) {
-    return WriteFileReplacing(file, std::string_view(bytes)) == 0;
-}
-
 // Names that would change the file's structure if written cannot be stored.
 bool IsStorableName(std::string_view name, bool isKey) {
     if (name.find_first_of("\r\n") != std::string_view::npos) return false;
@@ -197,7 +193,7 @@ bool WriteIniFile(std::string_view section, std::string_view key, std::optional<
     return WriteIniValues(section, std::span(&one, 1), file);
 }
 
-bool WriteIniValues(std::string_view section, std::span<const IniValue> values, const std::string& file) {
+bool WriteIniValues(std::string_view section, std::span<const IniValue> values, const std::string& file, int* error) {
     section = Trim(section);
     if (!IsStorableName(section, false)) return false;
     for (const IniValue& v : values)
@@ -212,7 +208,10 @@ bool WriteIniValues(std::string_view section, std::span<const IniValue> values, 
         changed =
             ApplyValue(doc, section, Trim(v.key), v.value ? std::optional<std::string_view>(*v.value) : std::nullopt) ||
             changed;
-    return !changed || SaveFile(file, doc.Serialize());
+    if (!changed) return true;
+    const int failed = WriteFileReplacing(file, doc.Serialize());
+    if (error) *error = failed;
+    return failed == 0;
 }
 
 std::string IniNumber(long long value) { return value >= 0 ? " " + std::to_string(value) : std::to_string(value); }

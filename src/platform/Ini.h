@@ -20,12 +20,14 @@ bool WriteIniFile(std::string_view section, std::string_view key, std::optional<
                   const std::string& file);
 
 // Several keys of one section in one step: either all of them are stored or, when the
-// file cannot be written, none, and the file stays as it was.
+// file cannot be written, none, and the file stays as it was. When the file's write
+// failed, `error` (if given) receives the writer's code (see WriteFileReplacing).
 struct IniValue {
     std::string key;
     std::optional<std::string> value;  // std::nullopt removes the key
 };
-bool WriteIniValues(std::string_view section, std::span<const IniValue> values, const std::string& file);
+bool WriteIniValues(std::string_view section, std::span<const IniValue> values, const std::string& file,
+                    int* error = nullptr);
 
 // Numbers as the settings file stores them: a blank before a non-negative number.
 std::string IniNumber(long long value);

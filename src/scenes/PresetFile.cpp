@@ -22,13 +22,22 @@ bool LooksLikeTextFile(std::span<const uint8_t> firstBytes) {
     return std::find(probe.begin(), probe.end(), uint8_t{0}) == probe.end();
 }
 
-PresetWrite WritePresetFile(const std::string& path, const CameraDef& def, const RowPositions& rows) {
+PresetWrite WritePresetFile(const std::string& path, const CameraDef& def, const RowPositions& rows, int* error) {
+    const auto fail = [error](int why) {
+        if (error) *error = why;
+        return PresetWrite::WriteFailed;
+    };
+    // A folder or a node holds no text to keep; a write-protected file is still told
+    // apart from a picture, whose message says more.
+    const int refused = ReplaceRefusal(path);
+    if (refused && refused != kWriteProtected) return fail(refused);
     if (QFileInfo::exists(QString::fromUtf8(path.c_str()))) {
         const auto head = ReadFileBytes(path, kTextProbeLength);
-        if (!head) return PresetWrite::WriteFailed;
+        if (!head) return fail(0);
         if (!LooksLikeTextFile(*head)) return PresetWrite::NotATextFile;
-        if (IsWriteProtected(path)) return PresetWrite::WriteProtected;
     }
+    // Checked here since a write that changes nothing writes nothing.
+    if (refused) return fail(refused);
     // All keys in one write, so a failure leaves an existing file exactly as it was.
     std::vector<IniValue> values;
     for (int p = 0; p < kParamRows; ++p) {
@@ -36,7 +45,8 @@ PresetWrite WritePresetFile(const std::string& path, const CameraDef& def, const
         const int j = ChoiceAtPosition(def, p, rows[p]);
         values.push_back({def.ParamName[p], def.ChoiceLabel[p][j]});
     }
-    return WriteIniValues(def.ShortName, values, path) ? PresetWrite::Written : PresetWrite::WriteFailed;
+    int written = 0;
+    return WriteIniValues(def.ShortName, values, path, &written) ? PresetWrite::Written : fail(written);
 }
 
 }  // namespace lumeno

@@ -114,13 +114,13 @@ void WritePresetCommand(const SceneContext& ctx, const GripRows& rows) {
     const std::optional<QString> chosen = ctx.dialogs.SaveFile(ctx.parent, request);
     if (!chosen || chosen->isEmpty()) return;
     const std::string target = chosen->toStdString();
-    const PresetWrite result = WritePresetFile(target, def, rows.Positions());
+    int error = 0;
+    const PresetWrite result = WritePresetFile(target, def, rows.Positions(), &error);
     if (result == PresetWrite::Written || !IsKnownLanguage(lang)) return;
     if (result == PresetWrite::NotATextFile) {
         Show(ctx, PresetNotTextMessage(lang, target), MsgIcon::Exclamation);
         return;
     }
-    const int error = result == PresetWrite::WriteProtected ? kWriteProtected : 0;
     Show(ctx, PresetWriteFailedMessage(lang, target, error), MsgIcon::Exclamation);
 }
 

@@ -257,6 +257,9 @@ std::string WriteFailureReason(std::string_view lang, int error) {
     case EPERM:
     case EROFS: return Pick(lang, " Dort darf nicht geschrieben werden.", " Writing there is not permitted.");
     case kWriteProtected: return Pick(lang, " Die Datei ist schreibgeschützt.", " The file is write-protected.");
+    case EISDIR:
+    case kNotRegularFile:
+        return Pick(lang, " Der Name bezeichnet keine gewöhnliche Datei.", " The name is not an ordinary file.");
     default: return {};
     }
 }

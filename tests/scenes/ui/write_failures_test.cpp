@@ -17,6 +17,8 @@
 #include "scenes/ScenePicture.h"
 #include "scenes/ui/GripFixture.h"
 #include "scenes/ui/frmHarmonizer.h"
+#include "support/FifoWatchdog.h"
+#include "support/SpecialFiles.h"
 #include "support/WriteFaults.h"
 
 namespace lumeno {
@@ -209,6 +211,93 @@ TEST_F(WriteFailures, WriteProtectedTargetsAreRefusedWithTheReason) {
 
     EXPECT_EQ(Bytes(scene), kGoodFile);
     EXPECT_EQ(Mode(scene), 0444u);
+    EXPECT_TRUE(NoTemporaries());
+}
+
+// A FIFO, a socket or a link to a FIFO is never replaced by a save: each save names the
+// reason, in German and in English, no caption claims a save and every node stays.
+TEST_F(WriteFailures, NodesThatAreNoOrdinaryFileAreRefusedWithTheReason) {
+    const std::string fifo = File("UP600pipe.jpe"), socket = File("UP600sock.jpe"), link = File("UP600link.jpe");
+    ASSERT_TRUE(test::MakeFifo(fifo));
+    ASSERT_TRUE(test::MakeSocket(socket));
+    ASSERT_EQ(::symlink(fifo.c_str(), link.c_str()), 0);
+    test::FifoWatchdog watch(fifo);
+    const QString german = QString::fromUtf8(". Der Name bezeichnet keine gewöhnliche Datei.\r\n");
+    const QString english = ". The name is not an ordinary file.\r\n";
+
+    frmGrip& grip = Open();
+    grip.UseScenePicture(test::TestPicture(160, 120));
+    const QString gripCaption = grip.windowTitle();
+    for (const std::string& target : {fifo, socket, link}) {
+        SCOPED_TRACE(target);
+        dialogs.saveAnswers = {QString::fromStdString(target)};
+        dialogs.messageAnswers = {MsgResult::Ok};
+        grip.BtnSaveShot->click();
+        EXPECT_EQ(LastMessageTitle(), "Speichern fehlgeschlagen");
+        EXPECT_TRUE(LastMessageText().contains(german)) << LastMessageText().toStdString();
+    }
+    EXPECT_EQ(grip.windowTitle(), gripCaption);
+
+    Select(1, "uk");
+    frmGrip& englishGrip = Open();
+    dialogs.saveAnswers = {QString::fromStdString(link)};
+    dialogs.messageAnswers = {MsgResult::Ok};
+    englishGrip.mnuWritePreset->trigger();
+    EXPECT_EQ(LastMessageTitle(), "Preset not written");
+    EXPECT_TRUE(LastMessageText().contains(" could not be written" + english)) << LastMessageText().toStdString();
+
+    frmHarmonizer& h = TransferReadyToSave();
+    const QString transferCaption = h.windowTitle();
+    dialogs.saveAnswers = {QString::fromStdString(link)};
+    dialogs.messageAnswers = {MsgResult::Ok};
+    h.BtnSaveShot->click();
+    EXPECT_EQ(LastMessageTitle(), "Saving failed");
+    EXPECT_TRUE(LastMessageText().contains(english)) << LastMessageText().toStdString();
+    EXPECT_EQ(h.windowTitle(), transferCaption);
+
+    EXPECT_TRUE(watch.Stop()) << "opened the FIFO";
+    EXPECT_EQ(test::NodeKind(fifo), unsigned(S_IFIFO));
+    EXPECT_EQ(test::NodeKind(socket), unsigned(S_IFSOCK));
+    EXPECT_EQ(test::NodeKind(link), unsigned(S_IFLNK));
+    EXPECT_TRUE(NoTemporaries());
+}
+
+// The preset write names why it failed, as the scene saves do.
+TEST_F(WriteFailures, PresetWriteNamesTheReason) {
+    const struct {
+        Step step;
+        int error;
+        const char* reason;
+    } cases[] = {
+        {Step::Write, ENOSPC, ". Der Datenträger ist voll.\r\n"},
+        {Step::Create, EACCES, ". Dort darf nicht geschrieben werden.\r\n"},  // a folder without write permission
+        {Step::Create, EROFS, ". Dort darf nicht geschrieben werden.\r\n"},
+    };
+    frmGrip& grip = Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        dialogs.saveAnswers = {dir.filePath("mine.lnp")};
+        dialogs.messageAnswers = {MsgResult::Ok};
+        {
+            WriteFault fault(c.step, 1, c.error);
+            grip.mnuWritePreset->trigger();
+        }
+        EXPECT_EQ(LastMessageTitle(), "Preset nicht geschrieben");
+        EXPECT_TRUE(LastMessageText().contains(QString::fromUtf8(c.reason))) << LastMessageText().toStdString();
+        EXPECT_FALSE(QFile::exists(dir.filePath("mine.lnp")));
+    }
+
+    // The real thing, where permissions bind (not as root).
+    ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
+    ASSERT_EQ(::chmod(File("locked").c_str(), 0555), 0);
+    if (::access(File("locked").c_str(), W_OK) != 0) {
+        dialogs.saveAnswers = {dir.filePath("locked/mine.lnp")};
+        dialogs.messageAnswers = {MsgResult::Ok};
+        grip.mnuWritePreset->trigger();
+        EXPECT_TRUE(LastMessageText().contains(". Dort darf nicht geschrieben werden.\r\n"))
+            << LastMessageText().toStdString();
+    }
+    ::chmod(File("locked").c_str(), 0755);
     EXPECT_TRUE(NoTemporaries());
 }
 
