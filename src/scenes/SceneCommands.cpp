@@ -1,5 +1,6 @@
 #include "scenes/SceneCommands.h"
 
+#include <QFile>
 #include <QString>
 
 #include "core/ProgramState.h"
@@ -41,6 +42,8 @@ bool IsBestshotFileName(const std::string& path) {
 int OfferBestshotImport(const SceneContext& ctx, const std::string& path, GripRows& rows) {
     const std::string& lang = ctx.state.LanguageCode;
     if (!IsKnownLanguage(lang)) return 0;
+    // A file that cannot be read has no settings to offer; its load error follows.
+    if (QFile file; !OpenRegularFile(path, file)) return 0;
     const std::string id = ReadBestshotModelId(path);
     if (!id.empty() && id == CurrentDef(ctx).ModelName) {
         if (Show(ctx, ImportSameModelQuestion(lang), MsgIcon::None, MsgButtons::YesNo) != MsgResult::Yes) return 0;

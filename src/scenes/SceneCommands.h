@@ -26,7 +26,8 @@ bool IsBestshotFileName(const std::string& path);
 
 // For a BEST SHOT file: asks whether to take over its settings (for another model
 // through that model's table, "Smart-Import") and sets the rows. Returns the type
-// code whose table decoded the file, 0 when nothing was imported.
+// code whose table decoded the file, 0 when nothing was imported. A file that cannot be
+// opened for reading asks nothing.
 int OfferBestshotImport(const SceneContext& ctx, const std::string& path, GripRows& rows);
 
 // Decodes `path` with the table of `code` into the current model's rows and lists

@@ -22,6 +22,7 @@
 #include "support/BmpHeaders.h"
 #include "support/FifoWatchdog.h"
 #include "support/FlatJpeg.h"
+#include "support/SpecialFiles.h"
 
 namespace lumeno {
 namespace {
@@ -363,23 +364,37 @@ TEST_F(GripWindow, ABmpBeyondTheBoundIsCalledTooLargeAndOneWithinItIsJudgedOnIts
     }
 }
 
-TEST_F(GripWindow, AFifoOrAFolderIsALoadErrorWithoutWaiting) {
+// A name that cannot be read gets the load error at once: a scene file's name asks no
+// import question first, and the picture, the work file and the save button stay.
+TEST_F(GripWindow, AFileThatCannotBeReadIsALoadErrorWithoutWaitingOrAsking) {
     frmGrip& grip = Open();
-    const std::string fifo = dir.filePath("pipe.jpg").toStdString(), fifoJpe = dir.filePath("pipe.jpe").toStdString();
-    ASSERT_TRUE(test::MakeFifo(fifo) && test::MakeFifo(fifoJpe));
+    grip.UseScenePicture(test::TestPicture(160, 120));
+    ASSERT_TRUE(grip.BtnSaveShot->isEnabled());
+    const QImage picture = grip.PicBestShot;
+    const auto workJpg = ReadFileBytes(Path(kWorkJpg).toStdString());
+    ASSERT_TRUE(workJpg);
+
+    const std::string fifo = dir.filePath("pipe.jpg").toStdString(), fifoJpe = dir.filePath("pipe.jpe").toStdString(),
+                      socketJpe = dir.filePath("socket.JPE").toStdString(),
+                      unreadable = dir.filePath("locked.jpe").toStdString();
+    ASSERT_TRUE(test::MakeFifo(fifo) && test::MakeFifo(fifoJpe) && test::MakeSocket(socketJpe));
     ASSERT_TRUE(QDir(dir.path()).mkdir("shots.jpe"));
-    for (const std::string& path : {fifo, fifoJpe, dir.filePath("shots.jpe").toStdString()}) {
+    std::vector<std::string> paths = {fifo, fifoJpe, socketJpe, dir.filePath("shots.jpe").toStdString()};
+    ASSERT_TRUE(WriteFileBytes(unreadable, *workJpg));
+    ASSERT_EQ(::chmod(unreadable.c_str(), 0), 0);
+    if (::access(unreadable.c_str(), R_OK) != 0) paths.push_back(unreadable);  // not as root
+    for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         test::FifoWatchdog watch(path);
         dialogs.calls.clear();
-        // A scene file's name is offered for import first: its model is unknown.
         dialogs.messageAnswers = {MsgResult::Ok};
-        if (path.ends_with(".jpe")) dialogs.messageAnswers = {MsgResult::Yes, MsgResult::Ok, MsgResult::Ok};
         grip.LoadPictureOrBestshot(path);
         EXPECT_TRUE(watch.Stop()) << "waited";
-        ASSERT_FALSE(dialogs.calls.empty());
-        EXPECT_EQ(dialogs.calls.back().title, "Ladefehler");
-        EXPECT_FALSE(grip.BtnSaveShot->isEnabled());
+        ASSERT_EQ(dialogs.calls.size(), 1u) << "asked before the load error";
+        EXPECT_EQ(dialogs.calls[0].title, "Ladefehler");
+        EXPECT_TRUE(grip.BtnSaveShot->isEnabled());
+        EXPECT_EQ(grip.PicBestShot, picture);
+        EXPECT_EQ(ReadFileBytes(Path(kWorkJpg).toStdString()), workJpg);
     }
 }
 
