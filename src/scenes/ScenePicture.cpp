@@ -90,8 +90,8 @@ int EncodeScenePictureFile(const ProgramState& state, const QImage& picture) {
         const QByteArray bitmap = BitmapBytes(picture);
         if (bitmap.isEmpty()) throw ImagingError(imaging_error::kInvalidPicture, "Invalid picture: " + bmp);
         if (const int written = WriteFileReplacing(bmp, std::string_view(bitmap.constData(), size_t(bitmap.size())))) {
-            // A full or failing disk and a write-protected or special work file are no fault
-            // of the picture; any other refusal to save the picture counts as the picture error.
+            // A full or failing disk and a work file that is write-protected or no ordinary file
+            // are no fault of the picture; any other refusal counts as the picture error.
             if (written == ENOSPC || written == EDQUOT || written == EIO) throw FileError(written, bmp);
             if (written == kWriteProtected || written == kNotRegularFile)
                 throw ImagingError(imaging_error::kPermissionDenied, "Permission denied: " + bmp);

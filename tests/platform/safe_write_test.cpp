@@ -12,7 +12,7 @@
 #include "platform/SafeWrite.h"
 #include "platform/TempFiles.h"
 #include "support/FifoWatchdog.h"
-#include "support/SpecialFiles.h"
+#include "support/FileNodes.h"
 #include "support/WriteFaults.h"
 
 namespace lumeno {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,9 +13,9 @@
 #include <string>
 #include <thread>
 
-namespace lumeno::test {
+#include "support/FileNodes.h"
 
-inline bool MakeFifo(const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; }
+namespace lumeno::test {
 
 class FifoWatchdog {
 public:

@@ -21,8 +21,8 @@
 #include "scenes/ui/GripFixture.h"
 #include "support/BmpHeaders.h"
 #include "support/FifoWatchdog.h"
+#include "support/FileNodes.h"
 #include "support/FlatJpeg.h"
-#include "support/SpecialFiles.h"
 
 namespace lumeno {
 namespace {

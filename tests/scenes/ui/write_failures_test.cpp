@@ -18,7 +18,7 @@
 #include "scenes/ui/GripFixture.h"
 #include "scenes/ui/frmHarmonizer.h"
 #include "support/FifoWatchdog.h"
-#include "support/SpecialFiles.h"
+#include "support/FileNodes.h"
 #include "support/WriteFaults.h"
 
 namespace lumeno {

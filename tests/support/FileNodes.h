@@ -1,6 +1,6 @@
-// Nodes that are no ordinary file, made in a test's own folder: a Unix socket and a
-// character device. The device takes the numbers of the null device, so even a fault
-// that wrote into it would write nothing anywhere.
+// Nodes that are no ordinary file, made in a test's own folder: a FIFO, a Unix socket
+// and a character device. The device takes the numbers of the null device, so even a
+// fault that wrote into it would write nothing anywhere.
 #pragma once
 
 #include <sys/socket.h>
@@ -13,6 +13,8 @@
 #include <string>
 
 namespace lumeno::test {
+
+inline bool MakeFifo(const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; }
 
 // A socket bound to `path` (left behind as a node once the socket is closed).
 inline bool MakeSocket(const std::string& path) {
