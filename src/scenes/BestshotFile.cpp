@@ -64,9 +64,10 @@ std::string ModelIdFromBytes(std::span<const uint8_t> file) {
     return id;
 }
 
-std::string ReadBestshotModelId(const std::string& path) {
+std::optional<std::string> ReadBestshotModelId(const std::string& path) {
     const auto bytes = ReadFileBytes(path, kModelIdOffset + kModelIdLength);
-    return bytes ? ModelIdFromBytes(*bytes) : std::string();
+    if (!bytes) return std::nullopt;
+    return ModelIdFromBytes(*bytes);
 }
 
 int FindModelByName(const CameraDefTable& defs, std::string_view id) {

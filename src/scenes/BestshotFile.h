@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,7 +54,8 @@ bool IsCompleteBestshot(std::span<const uint8_t> file, const CameraDef& def);
 // then at most two trailing NULs removed. Fewer than 39 bytes give "", which no
 // model has.
 std::string ModelIdFromBytes(std::span<const uint8_t> file);
-std::string ReadBestshotModelId(const std::string& path);
+// The same read from a file; std::nullopt when the file cannot be opened for reading.
+std::optional<std::string> ReadBestshotModelId(const std::string& path);
 
 // The type code (1..58) whose ModelName is exactly `id`, or 0.
 int FindModelByName(const CameraDefTable& defs, std::string_view id);

@@ -1,6 +1,5 @@
 #include "scenes/SceneCommands.h"
 
-#include <QFile>
 #include <QString>
 
 #include "core/ProgramState.h"
@@ -43,8 +42,9 @@ int OfferBestshotImport(const SceneContext& ctx, const std::string& path, GripRo
     const std::string& lang = ctx.state.LanguageCode;
     if (!IsKnownLanguage(lang)) return 0;
     // A file that cannot be read has no settings to offer; its load error follows.
-    if (QFile file; !OpenRegularFile(path, file)) return 0;
-    const std::string id = ReadBestshotModelId(path);
+    const std::optional<std::string> read = ReadBestshotModelId(path);
+    if (!read) return 0;
+    const std::string& id = *read;
     if (!id.empty() && id == CurrentDef(ctx).ModelName) {
         if (Show(ctx, ImportSameModelQuestion(lang), MsgIcon::None, MsgButtons::YesNo) != MsgResult::Yes) return 0;
         ImportBestshotParameters(ctx, path, ctx.state.CameraType, rows);

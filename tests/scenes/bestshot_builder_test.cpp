@@ -187,7 +187,7 @@ TEST(BestshotModelId, AFileShorterThan39BytesMatchesNoModel) {
     EXPECT_EQ(FindModelByName(defs, "EX-Z3"), 3);
     EXPECT_EQ(FindModelByName(defs, ""), 0);
     EXPECT_EQ(FindModelByName(defs, "ex-z3"), 0) << "the comparison is exact";
-    EXPECT_EQ(ReadBestshotModelId("/nonexistent/file.jpe"), "");
+    EXPECT_EQ(ReadBestshotModelId("/nonexistent/file.jpe"), std::nullopt);
 }
 
 }  // namespace
