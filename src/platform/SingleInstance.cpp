@@ -45,7 +45,8 @@ SettingsAccess CheckSettingsAccess(const std::string& settingsFile) {
     const QFileInfo file(QString::fromStdString(settingsFile));
     QTemporaryFile probe(file.absoluteDir().filePath(".lumeno-write-test-XXXXXX"));
     if (!probe.open()) return SettingsAccess::FolderNotWritable;
-    if (file.exists() && (!file.isFile() || !file.isReadable() || !file.isWritable() || IsWriteProtected(settingsFile)))
+    // What the writer would refuse to replace, or what this user cannot read or write.
+    if (file.exists() && (ReplaceRefusal(settingsFile) != 0 || !file.isReadable() || !file.isWritable()))
         return SettingsAccess::FileNotWritable;
     return SettingsAccess::Writable;
 }
